@@ -1,0 +1,60 @@
+#include "save/save_image.h"
+
+#include "save/byte_fields.h"
+#include "save/slot_layout.h"
+
+namespace save {
+
+quint16 endAroundCarrySum(const QByteArray &data)
+{
+    quint32 sum = 0;
+    for (int i = 0; i + 1 < data.size(); i += 2) {
+        sum += readU16(data, i);
+        if (sum > 0xFFFF)
+            sum = (sum & 0xFFFF) + 1;
+    }
+    return quint16(sum);
+}
+
+SaveImage::SaveImage() : m_bytes(kSize, '\0') {}
+
+SaveImage SaveImage::fromFileContents(const QByteArray &data)
+{
+    Q_ASSERT(data.size() >= kSize);
+    SaveImage image;
+    image.m_bytes = data.left(kSize);
+    image.m_tail = data.mid(kSize);
+    return image;
+}
+
+QByteArray SaveImage::fileContents() const { return m_bytes + m_tail; }
+
+quint16 SaveImage::marker(int slot) const { return readU16(m_bytes, kMarkerOffset + 2 * slot); }
+
+quint16 SaveImage::storedChecksum(int slot) const { return readU16(m_bytes, kChecksumOffset + 2 * slot); }
+
+quint16 SaveImage::computeChecksum(int slot) const
+{
+    return endAroundCarrySum(m_bytes.mid(slot * layout::kSlotSize, layout::kChecksummedSize));
+}
+
+void SaveImage::updateChecksums()
+{
+    for (int s = 0; s < kSlotCount; ++s)
+        writeU16(m_bytes, kChecksumOffset + 2 * s, computeChecksum(s));
+}
+
+void SaveImage::copySlotRange(const SaveImage &from, int slot, int begin, int end)
+{
+    Q_ASSERT(0 <= begin && begin <= end && end <= layout::kSlotSize);
+    const int base = slot * layout::kSlotSize;
+    m_bytes.replace(base + begin, end - begin, from.m_bytes.mid(base + begin, end - begin));
+}
+
+void SaveImage::clear()
+{
+    m_bytes.fill('\0');
+    m_tail.clear();
+}
+
+} // namespace save

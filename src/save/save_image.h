@@ -1,0 +1,55 @@
+#pragma once
+
+#include "save/slot.h"
+
+#include <QByteArray>
+
+namespace save {
+
+// The 8192-byte save memory: four slots, their checksums and validity markers, and any bytes a
+// longer file carries beyond the image, kept so that saving writes them back unchanged.
+class SaveImage {
+public:
+    static constexpr int kSize = 8192;
+    static constexpr int kSlotCount = 4;
+    static constexpr int kChecksumOffset = 0x1FF0;
+    static constexpr int kMarkerOffset = 0x1FF8;
+    static constexpr quint16 kValidMarker = 0xE41B;
+
+    // An image of zero bytes with no tail.
+    SaveImage();
+    // The first kSize bytes are the image, the rest the tail; data must hold at least kSize bytes.
+    static SaveImage fromFileContents(const QByteArray &data);
+
+    // The image followed by its tail: what a save writes to disk.
+    QByteArray fileContents() const;
+    const QByteArray &bytes() const { return m_bytes; }
+    const QByteArray &tail() const { return m_tail; }
+
+    Slot slot(int index) { return Slot(m_bytes, index); }
+    ConstSlot slot(int index) const { return ConstSlot(m_bytes, index); }
+
+    quint16 marker(int slot) const;
+    bool isSlotValid(int slot) const { return marker(slot) == kValidMarker; }
+    quint16 storedChecksum(int slot) const;
+    // The checksum the slot's covered bytes add up to now.
+    quint16 computeChecksum(int slot) const;
+    // Writes the fresh checksum of all four slots, valid or not; markers are left alone.
+    void updateChecksums();
+
+    // Copies [begin, end) of a slot from another image over this one.
+    void copySlotRange(const SaveImage &from, int slot, int begin, int end);
+    // Back to zero bytes and no tail.
+    void clear();
+
+    bool operator==(const SaveImage &other) const = default;
+
+private:
+    QByteArray m_bytes;
+    QByteArray m_tail;
+};
+
+// End-around-carry sum of little-endian 16-bit words over data.
+quint16 endAroundCarrySum(const QByteArray &data);
+
+} // namespace save

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The integer field through which every number of the save is shown and typed. It holds its text
+// to Min..Max while the user types or pastes, filters keys, optionally shows hexadecimal, and steps
+// by one with the arrow keys and the wheel.
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(bool asHex READ asHex WRITE setAsHex)
+    Q_PROPERTY(bool numOnly READ numOnly WRITE setNumOnly)
+    Q_PROPERTY(int gameMaximum READ gameMaximum WRITE setGameMaximum)
+
+public:
+    // Made as every field of the editor is: number mode, range 0..maximum, right-aligned, text "0",
+    // and left out of the Tab order.
+    explicit NumberEdit(int maximum = 0, QWidget *parent = nullptr);
+
+    // The number the text stands for; 0 for an empty or invalid text, or outside number mode.
+    int value() const;
+    // Shows v, held to the range when there is one (Max > Min); ignored outside number mode.
+    void setValue(int v);
+
+    int minimum() const { return m_minimum; }
+    void setMinimum(int minimum) { m_minimum = minimum; }
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
+    void setRange(int minimum, int maximum);
+    bool hasRange() const { return m_maximum > m_minimum; }
+
+    bool asHex() const { return m_asHex; }
+    void setAsHex(bool on) { m_asHex = on; }
+    bool numOnly() const { return m_numOnly; }
+    // Turning number mode on sets the text to "0", turning it off empties it.
+    void setNumOnly(bool on);
+
+    // The game's own maximum for this field, used by fill-to-maximum buttons (0 when none).
+    int gameMaximum() const { return m_gameMaximum; }
+    void setGameMaximum(int maximum) { m_gameMaximum = maximum; }
+
+    // Text form of a number in this field's mode.
+    QString textFor(int v) const;
+
+signals:
+    // After every text change, once the range holds.
+    void valueChanged(int value);
+    void doubleClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    void holdRange();
+    void step(int delta);
+
+    int m_minimum = 0;
+    int m_maximum = 0;
+    bool m_asHex = false;
+    bool m_numOnly = true;
+    int m_gameMaximum = 0;
+    bool m_holding = false;
+};
