@@ -1,11 +1,68 @@
 #include "app/main_window.h"
+#include "app/screenshots.h"
+#include "app/settings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+// Prefer a font that has every Japanese glyph the pages use.
+void chooseUiFont(QApplication &app)
+{
+    for (const QString &family : {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")}) {
+        if (QFontDatabase::families().contains(family)) {
+            QFont font(family);
+            font.setPixelSize(12);
+            app.setFont(font);
+            return;
+        }
+    }
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    MainWindow window(QString{});
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("aldervale-editor"));
+    QApplication::setOrganizationName(QStringLiteral("Aldervale"));
+    QApplication::setApplicationVersion(QStringLiteral("1.10"));
+    chooseUiFont(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Aldervale save editor"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"), QStringLiteral("Write pictures of the pages to <dir> and exit."),
+        QStringLiteral("dir"));
+    parser.addOption(screenshotOption);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Save file (.srm) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+
+    if (parser.isSet(screenshotOption)) {
+        // Pictures are taken with default options, leaving the user's settings alone.
+        QTemporaryDir scratch;
+        MainWindow window(scratch.filePath(QStringLiteral("screenshot.ini")));
+        if (!files.isEmpty())
+            window.openFile(files.first());
+        if (!writeScreenshots(window, parser.value(screenshotOption))) {
+            std::fprintf(stderr, "could not write the pictures to %s\n",
+                         qPrintable(parser.value(screenshotOption)));
+            return 1;
+        }
+        return 0;
+    }
+
+    auto window = std::make_unique<MainWindow>(defaultSettingsPath());
+    if (!files.isEmpty())
+        window->openFile(files.first());
+    window->show();
     return app.exec();
 }

@@ -1,4 +1,310 @@
 #include "app/main_window.h"
 
-MainWindow::MainWindow(const QString &, QWidget *parent) : QMainWindow(parent) {}
-void MainWindow::openFile(const QString &) {}
+#include "app/about_dialog.h"
+#include "app/settings.h"
+#include "app/status_hints.h"
+#include "pages/character/character_page.h"
+#include "pages/party/party_page.h"
+#include "pages/world/world_page.h"
+#include "save/save_document.h"
+#include "save/slot_layout.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <span>
+
+namespace {
+
+// The text from the last "." of the file name on, dot included; empty when the name has no dot.
+QString extensionOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+std::span<const save::layout::Range> revertRangesOfPage(int page)
+{
+    switch (page) {
+    case 0:
+        return save::layout::kCharacterPageRanges;
+    case 1:
+        return save::layout::kPartyPageRanges;
+    default:
+        return save::layout::kWorldPageRanges;
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
+    : QMainWindow(parent), m_settingsPath(settingsPath), m_document(new save::SaveDocument(this))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Aldervale セーブデータ改造ツール"));
+    setAcceptDrops(true);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+
+    buildMenus();
+    buildPages();
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    m_hints = new StatusHints(this, statusBar());
+    connect(m_document, &save::SaveDocument::refillRequested, this, &MainWindow::inputValue);
+
+    // Fixed to the size its layout needs, with pages hidden or shown alike.
+    adjustSize();
+    setFixedSize(sizeHint().expandedTo(QSize(438, 458)));
+
+    const EditorSettings settings = EditorSettings::read(m_settingsPath);
+    m_autoReadAction->setChecked(settings.autoRead);
+    if (settings.autoRead) {
+        // A path that fails to load stays remembered, so the next start reports it again.
+        m_document->setFilePath(settings.autoReadFile);
+        loadFile(settings.autoReadFile);
+    }
+    m_backUpAction->setChecked(settings.backUp);
+    m_doubleClickAction->setChecked(settings.confirmByDoubleClick);
+}
+
+MainWindow::~MainWindow()
+{
+    writeSettings();
+}
+
+void MainWindow::writeSettings()
+{
+    EditorSettings settings;
+    settings.autoRead = m_autoReadAction->isChecked();
+    settings.autoReadFile = m_document->filePath();
+    settings.backUp = m_backUpAction->isChecked();
+    settings.confirmByDoubleClick = m_doubleClickAction->isChecked();
+    settings.write(m_settingsPath);
+}
+
+void MainWindow::buildMenus()
+{
+    auto addAction = [this](QMenu *menu, const char *name, const QString &text) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+
+    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
+    fileMenu->setObjectName(QStringLiteral("File1"));
+    connect(addAction(fileMenu, "Open1", QStringLiteral("開く")), &QAction::triggered, this,
+            &MainWindow::openFromDialog);
+    m_saveAction = addAction(fileMenu, "Save1", QStringLiteral("保存"));
+    m_saveAction->setEnabled(false);
+    connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveFile);
+    fileMenu->addSeparator();
+    connect(addAction(fileMenu, "Exit1", QStringLiteral("終了")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *slotMenu = menuBar()->addMenu(QStringLiteral("データ選択"));
+    slotMenu->setObjectName(QStringLiteral("Data1"));
+    const char *const slotNames[] = {"N11", "N21", "N31", "N41"};
+    for (int s = 0; s < 4; ++s) {
+        QAction *action = addAction(slotMenu, slotNames[s], QStringLiteral("セーブデータ%1").arg(s + 1));
+        action->setData(s); // the slot index, as the entry's tag
+        action->setCheckable(true);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, s] { chooseSlot(s); });
+        m_slotActions[s] = action;
+    }
+
+    QMenu *optionMenu = menuBar()->addMenu(QStringLiteral("オプション"));
+    optionMenu->setObjectName(QStringLiteral("Option1"));
+    m_autoReadAction = addAction(optionMenu, "srm1", QStringLiteral("srmファイルを自動読込"));
+    m_autoReadAction->setCheckable(true);
+    m_backUpAction = addAction(optionMenu, "N4", QStringLiteral("バックアップファイルを作成"));
+    m_backUpAction->setCheckable(true);
+    m_doubleClickAction = addAction(optionMenu, "N5", QStringLiteral("ダブルクリックで決定"));
+    m_doubleClickAction->setCheckable(true);
+    m_doubleClickAction->setChecked(true);
+    connect(m_doubleClickAction, &QAction::toggled, m_document, &save::SaveDocument::setConfirmByDoubleClick);
+    optionMenu->addSeparator();
+    connect(addAction(optionMenu, "About1", QStringLiteral("バージョン情報")), &QAction::triggered, this,
+            &MainWindow::showAbout);
+}
+
+void MainWindow::buildPages()
+{
+    auto *central = new QWidget(this);
+    auto *grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_pageControl = new QTabWidget(central);
+    m_pageControl->setObjectName(QStringLiteral("PageControl"));
+    m_characterPage = new CharacterPage(m_document);
+    m_partyPage = new PartyPage(m_document);
+    m_worldPage = new WorldPage(m_document);
+    m_pageControl->addTab(m_characterPage, QStringLiteral("キャラクタ"));
+    m_pageControl->addTab(m_partyPage, QStringLiteral("パーティ"));
+    m_pageControl->addTab(m_worldPage, QStringLiteral("その他"));
+
+    // Sits over the lower right corner of the pages.
+    m_revertAllButton = new QPushButton(QStringLiteral("全て戻す"), central);
+    m_revertAllButton->setObjectName(QStringLiteral("ButtonStatusAll"));
+    m_revertAllButton->setFixedSize(81, 64);
+    connect(m_revertAllButton, &QPushButton::clicked, this, &MainWindow::revertVisiblePage);
+
+    grid->addWidget(m_pageControl, 0, 0);
+    grid->addWidget(m_revertAllButton, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    grid->setRowStretch(0, 1);
+
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_pageControl), static_cast<QWidget *>(m_revertAllButton)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+        widget->hide();
+    }
+    setCentralWidget(central);
+}
+
+void MainWindow::warn(const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), message, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::openFile(const QString &path)
+{
+    loadFile(path);
+}
+
+void MainWindow::loadFile(const QString &path)
+{
+    const save::LoadResult result = m_document->load(path);
+    if (!result.ok()) {
+        warn(result.message);
+        return;
+    }
+    m_openDialogFile = path;
+
+    int firstValid = -1;
+    for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
+        const bool valid = m_document->working().isSlotValid(s);
+        m_slotActions[s]->setEnabled(valid);
+        m_slotActions[s]->setChecked(false);
+        if (valid && firstValid < 0)
+            firstValid = s;
+    }
+    if (firstValid < 0) {
+        showNoFile();
+        warn(QString::fromUtf8(save::messages::kNoSave));
+        return;
+    }
+
+    m_pageControl->show();
+    m_revertAllButton->show();
+    m_saveAction->setEnabled(true);
+    m_slotActions[firstValid]->setChecked(true);
+    m_document->setCurrentSlot(firstValid);
+    inputValue();
+}
+
+void MainWindow::showNoFile()
+{
+    m_pageControl->hide();
+    m_revertAllButton->hide();
+    m_saveAction->setEnabled(false);
+    for (QAction *action : m_slotActions) {
+        action->setChecked(false);
+        action->setEnabled(false);
+    }
+    m_openDialogFile.clear();
+    m_document->clearImages();
+}
+
+void MainWindow::openFromDialog()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), m_openDialogFile, QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
+    if (path.isEmpty()) {
+        warn(QString::fromUtf8(save::messages::kCannotOpenThat));
+        return;
+    }
+    loadFile(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() &&
+        std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    if (extensionOf(path) != QLatin1String(".srm")) {
+        warn(QString::fromUtf8(save::messages::kCannotOpenThat));
+        return;
+    }
+    loadFile(path);
+}
+
+void MainWindow::chooseSlot(int slot)
+{
+    for (QAction *action : m_slotActions)
+        action->setChecked(false);
+    m_slotActions[slot]->setChecked(true);
+    saveValue();
+    m_document->setCurrentSlot(slot);
+    inputValue();
+}
+
+void MainWindow::revertVisiblePage()
+{
+    for (const save::layout::Range &range : revertRangesOfPage(m_pageControl->currentIndex()))
+        m_document->revertRange(range.begin, range.end);
+    inputValue();
+}
+
+void MainWindow::saveFile()
+{
+    if (m_document->filePath().isEmpty()) {
+        warn(QString::fromUtf8(save::messages::kNoFileOpen));
+        return;
+    }
+    saveValue();
+    const save::WriteResult result = m_document->save(m_backUpAction->isChecked());
+    if (!result.ok())
+        warn(result.message);
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::inputValue()
+{
+    m_characterPage->load();
+    m_partyPage->load();
+    m_worldPage->load();
+}
+
+void MainWindow::saveValue()
+{
+    m_characterPage->store();
+    m_partyPage->store();
+    m_worldPage->store();
+}

@@ -2,10 +2,72 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QPushButton;
+class QTabWidget;
+class CharacterPage;
+class PartyPage;
+class WorldPage;
+class StatusHints;
+
+namespace save {
+class SaveDocument;
+}
+
+// The editor's only window: menus, the three pages, revert-all, the status bar, and the flow of
+// opening, choosing a slot and saving.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Reads the options from the settings file at settingsPath and, when asked to, opens the last file.
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
+    // Writes the options back.
+    ~MainWindow() override;
+
+    // Opens path as if it had been chosen in the open dialog.
     void openFile(const QString &path);
+
+    save::SaveDocument *document() const { return m_document; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildPages();
+
+    // Loads path and shows its first valid slot; on failure keeps what was shown.
+    void loadFile(const QString &path);
+    void showNoFile();
+    void chooseSlot(int slot);
+    void openFromDialog();
+    void revertVisiblePage();
+    void saveFile();
+    void showAbout();
+
+    // Fill every page from the current slot / store every page's pending fields into it.
+    void inputValue();
+    void saveValue();
+
+    void warn(const QString &message);
+    void writeSettings();
+
+    QString m_settingsPath;
+    save::SaveDocument *m_document;
+    QString m_openDialogFile;
+
+    QAction *m_saveAction = nullptr;
+    QAction *m_slotActions[4] = {};
+    QAction *m_autoReadAction = nullptr;
+    QAction *m_backUpAction = nullptr;
+    QAction *m_doubleClickAction = nullptr;
+
+    QTabWidget *m_pageControl = nullptr;
+    QPushButton *m_revertAllButton = nullptr;
+    CharacterPage *m_characterPage = nullptr;
+    PartyPage *m_partyPage = nullptr;
+    WorldPage *m_worldPage = nullptr;
+    StatusHints *m_hints = nullptr;
 };

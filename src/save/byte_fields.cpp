@@ -16,7 +16,10 @@ void put(QByteArray &bytes, int offset, quint8 value)
 }
 } // namespace
 
-quint8 readU8(const QByteArray &bytes, int offset) { return at(bytes, offset); }
+quint8 readU8(const QByteArray &bytes, int offset)
+{
+    return at(bytes, offset);
+}
 
 quint16 readU16(const QByteArray &bytes, int offset)
 {
@@ -33,7 +36,10 @@ quint32 readU32(const QByteArray &bytes, int offset)
     return readU16(bytes, offset) | (quint32(readU16(bytes, offset + 2)) << 16);
 }
 
-void writeU8(QByteArray &bytes, int offset, quint8 value) { put(bytes, offset, value); }
+void writeU8(QByteArray &bytes, int offset, quint8 value)
+{
+    put(bytes, offset, value);
+}
 
 void writeU16(QByteArray &bytes, int offset, quint16 value)
 {

@@ -43,6 +43,9 @@ WriteResult SaveDocument::save(bool backup)
     return result;
 }
 
-void SaveDocument::revertRange(int begin, int end) { m_working.copySlotRange(m_reference, m_currentSlot, begin, end); }
+void SaveDocument::revertRange(int begin, int end)
+{
+    m_working.copySlotRange(m_reference, m_currentSlot, begin, end);
+}
 
 } // namespace save

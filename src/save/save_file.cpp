@@ -7,8 +7,14 @@
 namespace save {
 
 namespace messages {
-QString cannotOpen(const QString &path) { return QStringLiteral("ファイル %1 は開けません").arg(path); }
-QString cannotCreate(const QString &path) { return QStringLiteral("ファイル %1 を作成できません").arg(path); }
+QString cannotOpen(const QString &path)
+{
+    return QStringLiteral("ファイル %1 は開けません").arg(path);
+}
+QString cannotCreate(const QString &path)
+{
+    return QStringLiteral("ファイル %1 を作成できません").arg(path);
+}
 QString cannotBackUp(const QString &backupPath)
 {
     return QStringLiteral("バックアップファイル %1 を作成できません").arg(backupPath);
@@ -72,8 +78,8 @@ WriteResult makeBackup(const QString &path)
         const QString backup = nextBackupPath(path);
         if (backup.isEmpty()) {
             result.error = WriteError::Backup;
-            result.message = messages::cannotBackUp(path + QStringLiteral(".bak") +
-                                                    QString::number(kMaxBackupNumber + 1));
+            result.message =
+                messages::cannotBackUp(path + QStringLiteral(".bak") + QString::number(kMaxBackupNumber + 1));
             return result;
         }
         if (QFile::copy(path, backup)) {

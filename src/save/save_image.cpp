@@ -27,11 +27,20 @@ SaveImage SaveImage::fromFileContents(const QByteArray &data)
     return image;
 }
 
-QByteArray SaveImage::fileContents() const { return m_bytes + m_tail; }
+QByteArray SaveImage::fileContents() const
+{
+    return m_bytes + m_tail;
+}
 
-quint16 SaveImage::marker(int slot) const { return readU16(m_bytes, kMarkerOffset + 2 * slot); }
+quint16 SaveImage::marker(int slot) const
+{
+    return readU16(m_bytes, kMarkerOffset + 2 * slot);
+}
 
-quint16 SaveImage::storedChecksum(int slot) const { return readU16(m_bytes, kChecksumOffset + 2 * slot); }
+quint16 SaveImage::storedChecksum(int slot) const
+{
+    return readU16(m_bytes, kChecksumOffset + 2 * slot);
+}
 
 quint16 SaveImage::computeChecksum(int slot) const
 {

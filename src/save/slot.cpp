@@ -16,10 +16,22 @@ int ConstSlot::imageOffset(int offset) const
     return m_index * layout::kSlotSize + offset;
 }
 
-quint8 ConstSlot::u8(int offset) const { return readU8(*m_image, imageOffset(offset)); }
-quint16 ConstSlot::u16(int offset) const { return readU16(*m_image, imageOffset(offset)); }
-quint32 ConstSlot::u24(int offset) const { return readU24(*m_image, imageOffset(offset)); }
-quint32 ConstSlot::u32(int offset) const { return readU32(*m_image, imageOffset(offset)); }
+quint8 ConstSlot::u8(int offset) const
+{
+    return readU8(*m_image, imageOffset(offset));
+}
+quint16 ConstSlot::u16(int offset) const
+{
+    return readU16(*m_image, imageOffset(offset));
+}
+quint32 ConstSlot::u24(int offset) const
+{
+    return readU24(*m_image, imageOffset(offset));
+}
+quint32 ConstSlot::u32(int offset) const
+{
+    return readU32(*m_image, imageOffset(offset));
+}
 
 bool ConstSlot::bitMsbFirst(int offset, int index) const
 {
@@ -39,10 +51,22 @@ QByteArray ConstSlot::bytes(int offset, int length) const
 
 Slot::Slot(QByteArray &image, int index) : ConstSlot(image, index), m_mutableImage(&image) {}
 
-void Slot::setU8(int offset, quint8 value) { writeU8(*m_mutableImage, imageOffset(offset), value); }
-void Slot::setU16(int offset, quint16 value) { writeU16(*m_mutableImage, imageOffset(offset), value); }
-void Slot::setU24(int offset, quint32 value) { writeU24(*m_mutableImage, imageOffset(offset), value); }
-void Slot::setU32(int offset, quint32 value) { writeU32(*m_mutableImage, imageOffset(offset), value); }
+void Slot::setU8(int offset, quint8 value)
+{
+    writeU8(*m_mutableImage, imageOffset(offset), value);
+}
+void Slot::setU16(int offset, quint16 value)
+{
+    writeU16(*m_mutableImage, imageOffset(offset), value);
+}
+void Slot::setU24(int offset, quint32 value)
+{
+    writeU24(*m_mutableImage, imageOffset(offset), value);
+}
+void Slot::setU32(int offset, quint32 value)
+{
+    writeU32(*m_mutableImage, imageOffset(offset), value);
+}
 
 void Slot::setBitMsbFirst(int offset, int index, bool set)
 {

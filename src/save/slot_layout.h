@@ -11,10 +11,13 @@ inline constexpr int kChecksummedSize = 0x600; // slot bytes covered by the chec
 inline constexpr int kCharacterCount = 4;
 inline constexpr int kCharacterRecordSize = 0x50;
 inline constexpr int kCharacterRecords = 0x000;
-inline constexpr int characterRecord(int character) { return kCharacterRecords + kCharacterRecordSize * character; }
+inline constexpr int characterRecord(int character)
+{
+    return kCharacterRecords + kCharacterRecordSize * character;
+}
 
 namespace record {
-inline constexpr int kRow = 0x00;  // hero index, absence, back row
+inline constexpr int kRow = 0x00; // hero index, absence, back row
 inline constexpr int kJob = 0x01;
 inline constexpr int kLevel = 0x02;
 inline constexpr int kExperience = 0x03; // 24 bits: word + high byte at 0x05
@@ -36,8 +39,8 @@ inline constexpr int kAgility = 0x25;
 inline constexpr int kVitality = 0x26;
 inline constexpr int kMagicPower = 0x27;
 inline constexpr int kJobLevel = 0x3A;
-inline constexpr int kAp = 0x3B; // u16
-inline constexpr int kMagicLevels = 0x3D; // three bytes of nibbles
+inline constexpr int kAp = 0x3B;              // u16
+inline constexpr int kMagicLevels = 0x3D;     // three bytes of nibbles
 inline constexpr int kEquippableTypes = 0x40; // four bytes
 inline constexpr int kEquippableTypesSize = 4;
 } // namespace record
@@ -50,26 +53,35 @@ inline constexpr int kLearnedJobs = 0x340; // 3 bytes, 22 jobs
 inline constexpr int kJobCount = 22;
 inline constexpr int kJobTable = 0x343; // u16 per job per character
 inline constexpr int kJobTableStride = 0x2C;
-inline constexpr int jobTableEntry(int character, int job) { return kJobTable + kJobTableStride * character + 2 * job; }
+inline constexpr int jobTableEntry(int character, int job)
+{
+    return kJobTable + kJobTableStride * character + 2 * job;
+}
 inline constexpr int kLearnedAbilityCounts = 0x3F3; // one byte per character
-inline constexpr int kLearnedAbilities = 0x3F7; // 20 bytes per character
+inline constexpr int kLearnedAbilities = 0x3F7;     // 20 bytes per character
 inline constexpr int kLearnedAbilitiesStride = 0x14;
-inline constexpr int learnedAbilities(int character) { return kLearnedAbilities + kLearnedAbilitiesStride * character; }
-inline constexpr int kMoney = 0x447; // 24 bits
-inline constexpr int kPlayTime = 0x44A; // u32, 1/60 s
+inline constexpr int learnedAbilities(int character)
+{
+    return kLearnedAbilities + kLearnedAbilitiesStride * character;
+}
+inline constexpr int kMoney = 0x447;            // 24 bits
+inline constexpr int kPlayTime = 0x44A;         // u32, 1/60 s
 inline constexpr int kMonstersDefeated = 0x44E; // u16
-inline constexpr int kLearnedMagicLow = 0x450; // 12 bytes, spells 1-95
+inline constexpr int kLearnedMagicLow = 0x450;  // 12 bytes, spells 1-95
 inline constexpr int kLearnedMagicLowSize = 12;
 inline constexpr int kLearnedMagicHigh = 0x460; // 4 bytes, spells 96-125
 inline constexpr int kLearnedMagicHighSize = 4;
 inline constexpr int kHeroNames = 0x490; // five fields of six codes
 inline constexpr int kHeroNameSize = 6;
 inline constexpr int kHeroCount = 5;
-inline constexpr int heroName(int hero) { return kHeroNames + kHeroNameSize * hero; }
-inline constexpr int kEscapes = 0x4B5; // 24 bits
+inline constexpr int heroName(int hero)
+{
+    return kHeroNames + kHeroNameSize * hero;
+}
+inline constexpr int kEscapes = 0x4B5;       // 24 bits
 inline constexpr int kBattlesFought = 0x4C0; // u16
-inline constexpr int kTimesSaved = 0x4C2; // u16
-inline constexpr int kChestFlags = 0x4D4; // 252 bits, least significant first
+inline constexpr int kTimesSaved = 0x4C2;    // u16
+inline constexpr int kChestFlags = 0x4D4;    // 252 bits, least significant first
 inline constexpr int kChestFlagsSize = 32;
 inline constexpr int kChestCount = 252;
 inline constexpr int kKeyItems = 0x54B; // 3 bytes, 19 items

@@ -1,0 +1,126 @@
+#include "app/status_hints.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QWidget>
+
+namespace {
+
+struct Hint {
+    const char *objectName;
+    const char *text;
+};
+
+const Hint kHints[] = {
+    {"ButtonStatus2", "レベル,経験値,HP,MP,力,素早さ,体力,魔力を最大にする<->戻す"},
+    {"ButtonStatus3", "ジョブレベル,アビリティポイントを変更する"},
+    {"ButtonMagicAll", "使用可能魔法を全てにする<->戻す"},
+    {"Button1", "全ての状態をチェックする<->解除する"},
+    {"ButtonStatus4", "現在捕らえているモンスターを変更する"},
+    {"ButtonEqu6", "装備可能なアイテムを変更する"},
+    {"ButtonEqu1", "装備を変更する"},
+    {"ButtonEqu2", "装備を変更する"},
+    {"ButtonEqu3", "装備を変更する"},
+    {"ButtonEqu4", "装備を変更する"},
+    {"ButtonEqu5", "装備を変更する"},
+    {"ButtonCmd5", "覚えているアビリティを変更する"},
+    {"ButtonCmd1", "コマンドを変更する"},
+    {"ButtonCmd2", "コマンドを変更する"},
+    {"ButtonCmd3", "コマンドを変更する"},
+    {"ButtonCmd4", "コマンドを変更する"},
+    {"ButtonStatusAll", "現在表示しているページの内容を全て戻す"},
+    {"ButtonName1", "名前を変更する"},
+    {"ButtonName2", "名前を変更する"},
+    {"ButtonName3", "名前を変更する"},
+    {"ButtonName4", "名前を変更する"},
+    {"ButtonName5", "名前を変更する"},
+    {"ButtonName6", "全員の名前を標準に戻す"},
+    {"ButtonItem1", "全てのアイテムを下の数だけ所持する"},
+    {"ButtonItem2", "実際に手に入らないアイテム,個数が0個のアイテムを除く"},
+    {"ButtonItem3", "所持しているアイテムを戻す"},
+    {"ButtonParty1", "習得しているジョブを全てチェックする<->解除する<->戻す"},
+    {"ButtonParty2", "大事なものを全てチェックする<->解除する<->戻す"},
+    {"ButtonParty3", "習得している魔法を変更する"},
+    {"ButtonParty4", "開けた宝箱を変更する"},
+    {"ButtonEx2", "現在のキャラクタの位置を変更する"},
+    {"ButtonEx1", "全ての乗り物を現在地の周りに集める"},
+    {"ListBoxParty", "ダブルクリックでアイテムを変更する"},
+};
+
+// Moving over these (their own background, not a control inside them) clears the status bar.
+const char *const kClearing[] = {
+    "TabSheet1",          "TabSheet2",          "TabSheet3",          "RadioGroupChara", "GroupBoxEqu",
+    "GroupBoxCmd",        "GroupBoxMagic",      "GroupBoxItem",       "GroupBoxName",    "GroupBoxCho",
+    "GroupBoxBlac",       "GroupBoxDrag",       "GroupBoxMar",        "GroupBoxShip",    "GroupBoxAir",
+    "CheckListBoxStatus", "CheckListBoxParty1", "CheckListBoxParty2",
+};
+
+// Qt delivers moves to a list's viewport, not to the list.
+QWidget *mouseTarget(QWidget *widget)
+{
+    if (auto *scrollArea = qobject_cast<QAbstractScrollArea *>(widget))
+        return scrollArea->viewport();
+    return widget;
+}
+
+// Bare layout containers have no content of their own: the pointer over one is over the background.
+bool isBackground(const QWidget *widget)
+{
+    return widget->metaObject() == &QWidget::staticMetaObject;
+}
+
+} // namespace
+
+QString StatusHints::hintFor(const QString &objectName)
+{
+    for (const Hint &hint : kHints) {
+        if (objectName == QLatin1String(hint.objectName))
+            return QString::fromUtf8(hint.text);
+    }
+    return {};
+}
+
+StatusHints::StatusHints(QWidget *root, QStatusBar *statusBar) : QObject(root), m_statusBar(statusBar)
+{
+    for (const Hint &hint : kHints) {
+        if (auto *widget = root->findChild<QWidget *>(QLatin1String(hint.objectName)))
+            watch(widget);
+    }
+    for (const char *name : kClearing) {
+        if (auto *widget = root->findChild<QWidget *>(QLatin1String(name))) {
+            QWidget *target = mouseTarget(widget);
+            m_clearing.insert(target);
+            watch(widget);
+        }
+    }
+}
+
+void StatusHints::watch(QWidget *widget)
+{
+    QWidget *target = mouseTarget(widget);
+    target->setMouseTracking(true);
+    target->installEventFilter(this);
+}
+
+bool StatusHints::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseMove)
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    if (m_clearing.contains(target)) {
+        // A move that an inner control did not take arrives here too; it only clears over background.
+        const auto *move = static_cast<QMouseEvent *>(event);
+        QWidget *hit = target->childAt(move->position().toPoint());
+        if (!hit || isBackground(hit))
+            m_statusBar->clearMessage();
+        return false;
+    }
+    QWidget *control = target;
+    if (auto *scrollArea = qobject_cast<QAbstractScrollArea *>(target->parentWidget());
+        scrollArea && scrollArea->viewport() == target)
+        control = scrollArea;
+    m_statusBar->showMessage(hintFor(control->objectName()));
+    return false;
+}

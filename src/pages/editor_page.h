@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace save {
+class SaveDocument;
+}
+
+// One tab of the main window. load() fills its controls from the current slot of the working
+// image; store() writes its pending fields back. Fields that dialogs and buttons write at once
+// are only shown by load() and never written by store().
+class EditorPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EditorPage(save::SaveDocument *document, QWidget *parent = nullptr);
+
+    virtual void load() = 0;
+    virtual void store() = 0;
+
+protected:
+    save::SaveDocument *document() const { return m_document; }
+
+private:
+    save::SaveDocument *m_document;
+};

@@ -1,0 +1,10 @@
+#include "pages/party/party_page.h"
+
+PartyPage::PartyPage(save::SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
+{
+    setObjectName(QStringLiteral("TabSheet2"));
+}
+
+void PartyPage::load() {}
+
+void PartyPage::store() {}

@@ -1,0 +1,10 @@
+#include "pages/world/world_page.h"
+
+WorldPage::WorldPage(save::SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
+{
+    setObjectName(QStringLiteral("TabSheet3"));
+}
+
+void WorldPage::load() {}
+
+void WorldPage::store() {}
