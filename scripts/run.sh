@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the editor (Release) and starts it on FILE, or on a fresh copy of the bundled sample save.
+# Without a display it writes pictures of the pages instead and says where they are.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh"
+
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALDERVALE_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target aldervale-editor
+
+file="${1:-}"
+if [ -z "$file" ]; then
+    file="$root/build/sample.srm"
+    cp "$root/samples/sample.srm" "$file"
+    echo "Opening a fresh copy of the sample save: $file"
+fi
+
+editor="$build/src/aldervale-editor"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    shots="$root/build/screenshots"
+    QT_QPA_PLATFORM=offscreen "$editor" --screenshot "$shots" "$file"
+    echo "No display available: pictures of the editor are in $shots"
+else
+    exec "$editor" "$file"
+fi
