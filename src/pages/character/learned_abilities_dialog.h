@@ -1,0 +1,40 @@
+#pragma once
+
+#include "save/learned_abilities.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class NumberEdit;
+
+namespace save {
+class SaveDocument;
+}
+
+// The abilities the current character has learned, one check box each, and the count the save
+// keeps beside them. Nothing is written until the user confirms.
+class LearnedAbilitiesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Filled from the current character of the document's working image.
+    explicit LearnedAbilitiesDialog(const save::SaveDocument *document, QWidget *parent = nullptr);
+
+    save::LearnedAbilities abilities() const;
+    int count() const;
+    // Writes the count and the boxes into the current character of the working image.
+    void writeTo(save::SaveDocument *document) const;
+
+    // Shows the dialog for the current character and writes on OK; true when it was accepted.
+    static bool run(QWidget *parent, save::SaveDocument *document);
+
+private:
+    void recount();
+    void toggleAll();
+    void tidyUp();
+
+    std::array<QCheckBox *, save::kLearnedAbilityFlagCount> m_boxes{};
+    NumberEdit *m_count = nullptr;
+};

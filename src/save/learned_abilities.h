@@ -1,0 +1,34 @@
+#pragma once
+
+#include "save/slot.h"
+
+#include <QByteArray>
+
+#include <array>
+
+namespace save {
+
+// The abilities a character has learned: 108 flags in the first 18 of the character's 20 bytes,
+// each run most significant bit first, with bits that stand for no ability. The last two bytes
+// are not ours and are never touched.
+inline constexpr int kLearnedAbilityFlagCount = 108;
+inline constexpr int kLearnedAbilityFlagBytes = 18;
+using LearnedAbilities = std::array<bool, kLearnedAbilityFlagCount>;
+
+// The ability identifier that flag k (0-107) stands for; 0 outside the range.
+int learnedAbilityIdentifier(int flag);
+
+// Reads the flags from the first 18 bytes given.
+LearnedAbilities decodeLearnedAbilities(const QByteArray &bytes);
+// The 18 bytes rebuilt from the flags, the bits without an ability written 0.
+QByteArray encodeLearnedAbilities(const LearnedAbilities &abilities);
+
+LearnedAbilities readLearnedAbilities(const ConstSlot &slot, int character);
+// Rewrites the character's first 18 bytes whole; bytes 18-19 keep their values.
+void writeLearnedAbilities(Slot slot, int character, const LearnedAbilities &abilities);
+
+// The number of learned abilities as the save records it, independent of the flags.
+quint8 readLearnedAbilityCount(const ConstSlot &slot, int character);
+void writeLearnedAbilityCount(Slot slot, int character, quint8 count);
+
+} // namespace save

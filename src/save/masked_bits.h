@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <span>
+
+namespace save {
+
+// Flags kept most significant bit first in a run of bytes where only the bits of each byte's mask
+// carry one: flag k is the k-th masked bit, counting bit 7 to bit 0 and the bytes in order.
+// Decoding ignores the other bits; flags must hold exactly as many entries as the masks have bits.
+void decodeMaskedBits(const QByteArray &bytes, std::span<const quint8> masks, std::span<bool> flags);
+// The bytes rebuilt whole from the flags, every bit outside the masks 0.
+QByteArray encodeMaskedBits(std::span<const bool> flags, std::span<const quint8> masks);
+
+} // namespace save
