@@ -15,9 +15,6 @@ inline constexpr int kLearnedAbilityFlagCount = 108;
 inline constexpr int kLearnedAbilityFlagBytes = 18;
 using LearnedAbilities = std::array<bool, kLearnedAbilityFlagCount>;
 
-// The ability identifier that flag k (0-107) stands for; 0 outside the range.
-int learnedAbilityIdentifier(int flag);
-
 // Reads the flags from the first 18 bytes given.
 LearnedAbilities decodeLearnedAbilities(const QByteArray &bytes);
 // The 18 bytes rebuilt from the flags, the bits without an ability written 0.

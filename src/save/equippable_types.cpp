@@ -1,0 +1,40 @@
+#include "save/equippable_types.h"
+
+#include "save/masked_bits.h"
+#include "save/slot_layout.h"
+
+namespace save {
+
+namespace {
+// The bits of each byte that stand for a category.
+constexpr quint8 kCategoryBits[layout::record::kEquippableTypesSize] = {0xFF, 0x7B, 0xFF, 0x1F};
+
+int fieldOffset(int character)
+{
+    return layout::characterRecord(character) + layout::record::kEquippableTypes;
+}
+} // namespace
+
+EquippableTypes decodeEquippableTypes(const QByteArray &field)
+{
+    EquippableTypes types{};
+    decodeMaskedBits(field, kCategoryBits, types);
+    return types;
+}
+
+QByteArray encodeEquippableTypes(const EquippableTypes &types)
+{
+    return encodeMaskedBits(types, kCategoryBits);
+}
+
+EquippableTypes readEquippableTypes(const ConstSlot &slot, int character)
+{
+    return decodeEquippableTypes(slot.bytes(fieldOffset(character), layout::record::kEquippableTypesSize));
+}
+
+void writeEquippableTypes(Slot slot, int character, const EquippableTypes &types)
+{
+    slot.setBytes(fieldOffset(character), encodeEquippableTypes(types));
+}
+
+} // namespace save
