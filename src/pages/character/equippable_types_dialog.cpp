@@ -1,0 +1,106 @@
+#include "pages/character/equippable_types_dialog.h"
+
+#include "save/save_document.h"
+#include "tables/game_texts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+// Caption of each category's box; a few categories are named after the job that wears them.
+struct Category {
+    const char *caption;
+    int job = -1; // caption is this job's name followed by the caption
+};
+constexpr Category kCategories[save::kEquippableTypeCount] = {
+    {"刀"},     {"ハンマー"},     {"斧"},       {"槍"},       {"騎士剣"},
+    {"剣"},     {"忍者刀・特殊"}, {"短剣"},     {"鐘"},       {"ムチ"},
+    {"竪琴"},   {"弓"},           {"杖"},       {"ロッド"},   {"アクセサリ・服・帽子"},
+    {"ローブ"}, {"軽装鎧"},       {"鎧"},       {"装備", 19}, {"戦闘帽子"},
+    {"兜"},     {"盾"},           {"魔法帽子"}, {"装備", 16}, {"装備", 2},
+    {"腕輪"},   {"小手"},
+};
+constexpr int kLeftColumnRows = 15;
+
+QString captionOf(const Category &category)
+{
+    const QString caption = QString::fromUtf8(category.caption);
+    return category.job < 0 ? caption : tables::jobName(category.job) + caption;
+}
+
+QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Return must not fire a button the user did not pick.
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+EquippableTypesDialog::EquippableTypesDialog(const save::SaveDocument *document, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("TForm6"));
+    setWindowTitle(QStringLiteral("装備可能"));
+
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(16);
+    for (int k = 0; k < save::kEquippableTypeCount; ++k) {
+        auto *box = new QCheckBox(captionOf(kCategories[k]), this);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
+        m_boxes[k] = box;
+        const bool left = k < kLeftColumnRows;
+        grid->addWidget(box, left ? k : k - kLeftColumnRows, left ? 0 : 1);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton *all = makeButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
+    QPushButton *cancel = makeButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
+    QPushButton *ok = makeButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
+    buttons->addWidget(all);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    const int rightRows = save::kEquippableTypeCount - kLeftColumnRows;
+    grid->addLayout(buttons, rightRows, 1, kLeftColumnRows - rightRows, 1, Qt::AlignBottom);
+
+    connect(all, &QPushButton::clicked, this, &EquippableTypesDialog::checkAll);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    const save::EquippableTypes types =
+        save::readEquippableTypes(document->workingSlot(), document->currentCharacter());
+    for (int k = 0; k < save::kEquippableTypeCount; ++k)
+        m_boxes[k]->setChecked(types[k]);
+}
+
+save::EquippableTypes EquippableTypesDialog::types() const
+{
+    save::EquippableTypes types{};
+    for (int k = 0; k < save::kEquippableTypeCount; ++k)
+        types[k] = m_boxes[k]->isChecked();
+    return types;
+}
+
+void EquippableTypesDialog::writeTo(save::SaveDocument *document) const
+{
+    save::writeEquippableTypes(document->workingSlot(), document->currentCharacter(), types());
+}
+
+bool EquippableTypesDialog::run(QWidget *parent, save::SaveDocument *document)
+{
+    EquippableTypesDialog dialog(document, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.writeTo(document);
+    return true;
+}
+
+void EquippableTypesDialog::checkAll()
+{
+    for (QCheckBox *box : m_boxes)
+        box->setChecked(true);
+}

@@ -1,0 +1,137 @@
+#include "pages/character/job_level_dialog.h"
+
+#include "save/save_document.h"
+#include "tables/game_texts.h"
+#include "widgets/number_edit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLeftBlockJobs = 11;  // jobs 0-10 at the left, 11-20 at the right
+constexpr int kColumnsPerBlock = 6; // name, level, its maximum, AP, its maximum, gap
+constexpr int kRowHeight = 32;
+// The first job's AP field stops at its game maximum; every other field takes what its bits hold.
+constexpr int kFirstJobApLimit = 350;
+
+QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Return must not fire a button the user did not pick.
+    button->setAutoDefault(false);
+    return button;
+}
+
+NumberEdit *makeField(int number, int limit, int gameMaximum, QWidget *parent)
+{
+    auto *field = new NumberEdit(limit, parent);
+    field->setObjectName(QStringLiteral("NumberEdit%1").arg(number));
+    field->setGameMaximum(gameMaximum);
+    field->setFixedWidth(
+        field->fontMetrics().horizontalAdvance(QString(QString::number(limit).size() + 1, '0')) + 16);
+    return field;
+}
+
+QLabel *maximumLabel(int maximum, QWidget *parent)
+{
+    return new QLabel(QStringLiteral("/ %1").arg(maximum), parent);
+}
+} // namespace
+
+JobLevelDialog::JobLevelDialog(const save::SaveDocument *document, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(QStringLiteral("ジョブレベル・アビリティポイント"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(8);
+    for (int block = 0; block < 2; ++block) {
+        const int column = block * kColumnsPerBlock;
+        grid->addWidget(new QLabel(QStringLiteral("ジョブLV"), this), 0, column + 1, 1, 2);
+        grid->addWidget(new QLabel(QStringLiteral("AP"), this), 0, column + 3, 1, 2);
+    }
+    grid->setColumnMinimumWidth(kColumnsPerBlock - 1, 16);
+
+    const save::ConstSlot slot = document->workingSlot();
+    const int character = document->currentCharacter();
+    for (int job = 0; job < save::kJobsWithMaxima; ++job) {
+        const save::JobProgress maxima = save::jobMaxima(job);
+        const int row = 1 + (job < kLeftBlockJobs ? job : job - kLeftBlockJobs);
+        const int column = job < kLeftBlockJobs ? 0 : kColumnsPerBlock;
+        m_levels[job] = makeField(2 * job + 1, save::kMaxJobLevel, maxima.level, this);
+        m_ap[job] = makeField(2 * job + 2, job == 0 ? kFirstJobApLimit : save::kMaxJobAp, maxima.ap, this);
+
+        grid->addWidget(new QLabel(tables::jobName(job), this), row, column);
+        grid->addWidget(m_levels[job], row, column + 1);
+        grid->addWidget(maximumLabel(maxima.level, this), row, column + 2);
+        grid->addWidget(m_ap[job], row, column + 3);
+        grid->addWidget(maximumLabel(maxima.ap, this), row, column + 4);
+        grid->setRowMinimumHeight(row, kRowHeight);
+
+        // Fields hold out-of-range values to their range, as typing would.
+        const save::JobProgress stored = save::readJobProgress(slot, character, job);
+        m_levels[job]->setValue(stored.level);
+        m_ap[job]->setValue(stored.ap);
+    }
+    layout->addLayout(grid);
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton *levelMax = makeButton(QStringLiteral("Button1"), QStringLiteral("JLVMAX"), this);
+    QPushButton *apMax = makeButton(QStringLiteral("Button4"), QStringLiteral("APMAX"), this);
+    QPushButton *cancel = makeButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
+    QPushButton *ok = makeButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
+    buttons->addStretch();
+    buttons->addWidget(levelMax);
+    buttons->addWidget(apMax);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    connect(levelMax, &QPushButton::clicked, this, &JobLevelDialog::fillLevelsToMaximum);
+    connect(apMax, &QPushButton::clicked, this, &JobLevelDialog::fillApToMaximum);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+save::JobProgress JobLevelDialog::progress(int job) const
+{
+    return {quint8(m_levels[job]->value()), quint16(m_ap[job]->value())};
+}
+
+void JobLevelDialog::writeTo(save::SaveDocument *document) const
+{
+    // The base class's word is not ours to write.
+    for (int job = 0; job < save::kJobsWithMaxima; ++job)
+        save::writeJobProgress(document->workingSlot(), document->currentCharacter(), job, progress(job));
+}
+
+bool JobLevelDialog::run(QWidget *parent, save::SaveDocument *document)
+{
+    JobLevelDialog dialog(document, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.writeTo(document);
+    return true;
+}
+
+void JobLevelDialog::fillLevelsToMaximum()
+{
+    for (NumberEdit *field : m_levels)
+        field->setValue(field->gameMaximum());
+}
+
+void JobLevelDialog::fillApToMaximum()
+{
+    for (NumberEdit *field : m_ap)
+        field->setValue(field->gameMaximum());
+}

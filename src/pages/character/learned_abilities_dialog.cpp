@@ -1,0 +1,145 @@
+#include "pages/character/learned_abilities_dialog.h"
+
+#include "save/save_document.h"
+#include "tables/game_texts.h"
+#include "widgets/number_edit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kColumns = 4;
+constexpr int kRowsPerColumn = save::kLearnedAbilityFlagCount / kColumns;
+constexpr int kCountMaximum = 255;
+
+// The boxes "適正化" clears (check boxes 1, 2, 3, 5, 28, 34, 36, 37); the others keep their state.
+constexpr int kTidiedBoxes[] = {0, 1, 2, 4, 27, 33, 35, 36};
+
+QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Return must not fire a button the user did not pick.
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+LearnedAbilitiesDialog::LearnedAbilitiesDialog(const save::SaveDocument *document, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("TForm7"));
+    setWindowTitle(QStringLiteral("覚えているアビリティ"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(2);
+    for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k) {
+        auto *box = new QCheckBox(tables::learnedAbilityCaption(k), this);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
+        // Every change of a box, by the user or by a button, recounts.
+        connect(box, &QCheckBox::toggled, this, &LearnedAbilitiesDialog::recount);
+        m_boxes[k] = box;
+        grid->addWidget(box, k % kRowsPerColumn, k / kRowsPerColumn);
+    }
+    layout->addLayout(grid);
+
+    auto *bottom = new QHBoxLayout;
+    auto *countLabel = new QLabel(QStringLiteral("アビリティの数"), this);
+    countLabel->setObjectName(QStringLiteral("Label1"));
+    m_count = new NumberEdit(kCountMaximum, this);
+    m_count->setObjectName(QStringLiteral("NumberEdit1"));
+    m_count->setFixedWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    auto *unitLabel = new QLabel(QStringLiteral("個"), this);
+    unitLabel->setObjectName(QStringLiteral("Label2"));
+    QPushButton *all = makeButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
+    QPushButton *tidy = makeButton(QStringLiteral("Button2"), QStringLiteral("適正化"), this);
+    QPushButton *cancel = makeButton(QStringLiteral("Button3"), QStringLiteral("キャンセル"), this);
+    QPushButton *ok = makeButton(QStringLiteral("Button4"), QStringLiteral("OK"), this);
+    bottom->addWidget(countLabel);
+    bottom->addWidget(m_count);
+    bottom->addWidget(unitLabel);
+    bottom->addStretch();
+    bottom->addWidget(all);
+    bottom->addWidget(tidy);
+    bottom->addWidget(cancel);
+    bottom->addWidget(ok);
+    layout->addSpacing(8);
+    layout->addLayout(bottom);
+
+    connect(all, &QPushButton::clicked, this, &LearnedAbilitiesDialog::toggleAll);
+    connect(tidy, &QPushButton::clicked, this, &LearnedAbilitiesDialog::tidyUp);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The stored count shows only while no box is checked: each check recounts.
+    const save::ConstSlot slot = document->workingSlot();
+    const int character = document->currentCharacter();
+    m_count->setValue(save::readLearnedAbilityCount(slot, character));
+    const save::LearnedAbilities learned = save::readLearnedAbilities(slot, character);
+    for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k) {
+        if (learned[k])
+            m_boxes[k]->setChecked(true);
+    }
+}
+
+save::LearnedAbilities LearnedAbilitiesDialog::abilities() const
+{
+    save::LearnedAbilities abilities{};
+    for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k)
+        abilities[k] = m_boxes[k]->isChecked();
+    return abilities;
+}
+
+int LearnedAbilitiesDialog::count() const
+{
+    return m_count->value();
+}
+
+void LearnedAbilitiesDialog::writeTo(save::SaveDocument *document) const
+{
+    const int character = document->currentCharacter();
+    save::writeLearnedAbilityCount(document->workingSlot(), character, quint8(count()));
+    save::writeLearnedAbilities(document->workingSlot(), character, abilities());
+}
+
+bool LearnedAbilitiesDialog::run(QWidget *parent, save::SaveDocument *document)
+{
+    LearnedAbilitiesDialog dialog(document, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.writeTo(document);
+    return true;
+}
+
+void LearnedAbilitiesDialog::recount()
+{
+    int checked = 0;
+    for (const QCheckBox *box : m_boxes)
+        checked += box->isChecked() ? 1 : 0;
+    m_count->setValue(checked);
+}
+
+void LearnedAbilitiesDialog::toggleAll()
+{
+    bool allChecked = true;
+    for (const QCheckBox *box : m_boxes)
+        allChecked = allChecked && box->isChecked();
+    for (QCheckBox *box : m_boxes)
+        box->setChecked(!allChecked);
+    recount();
+}
+
+void LearnedAbilitiesDialog::tidyUp()
+{
+    for (int k : kTidiedBoxes)
+        m_boxes[k]->setChecked(false);
+    recount();
+}
