@@ -1,9 +1,97 @@
 #include "tables/name_tables.h"
 
-// Placeholder until the real tables land.
+#include "tables/tsv_table.h"
+
+#include <QStringList>
+
+#include <array>
+
 namespace tables {
-QString itemName(quint8 id) { return QStringLiteral("item %1").arg(id); }
-QString abilityName(quint8 id) { return QStringLiteral("ability %1").arg(id); }
-bool isNamedAbility(quint8 id) { return id <= 0x4D || (id >= 0x80 && id <= 0xA0); }
-QString placeName(quint16 id) { return QStringLiteral("place %1").arg(id); }
+
+namespace {
+
+constexpr int kIdentifierCount = 256;
+constexpr int kCoveredPlaceIds = 510;
+
+using ByteTable = std::array<QString, kIdentifierCount>;
+
+// Identifiers the file does not list read as the empty text.
+ByteTable loadByteTable(const QString &path)
+{
+    ByteTable texts;
+    for (const TsvRow &row : readTsv(path)) {
+        const int id = parseKey(row.key);
+        if (id >= 0 && id < kIdentifierCount && !row.fields.isEmpty())
+            texts[id] = row.fields.at(0);
+    }
+    return texts;
+}
+
+const ByteTable &items()
+{
+    static const ByteTable texts = loadByteTable(QStringLiteral(":/data/items.tsv"));
+    return texts;
+}
+
+const ByteTable &abilities()
+{
+    static const ByteTable texts = loadByteTable(QStringLiteral(":/data/abilities.tsv"));
+    return texts;
+}
+
+struct PlaceTable {
+    QStringList names;                            // name number n at index n - 1
+    std::array<int, kCoveredPlaceIds> nameOfId{}; // name number per ID, 0 = unnamed
+};
+
+// Marks every ID of a set like "72-89, 372" with the name number; malformed parts are skipped.
+void assignIds(PlaceTable &table, const QString &idSet, int nameNumber)
+{
+    for (const QString &part : idSet.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList bounds = part.trimmed().split(QLatin1Char('-'));
+        const int first = parseKey(bounds.first());
+        const int last = bounds.size() == 2 ? parseKey(bounds.last()) : first;
+        if (bounds.size() > 2 || first < 0 || last < first || last >= kCoveredPlaceIds)
+            continue;
+        for (int id = first; id <= last; ++id)
+            table.nameOfId[id] = nameNumber;
+    }
+}
+
+PlaceTable loadPlaces()
+{
+    PlaceTable table;
+    for (const TsvRow &row : readTsv(QStringLiteral(":/data/places.tsv"))) {
+        if (row.fields.size() < 2)
+            continue;
+        table.names.append(row.fields.at(1));
+        assignIds(table, row.fields.at(0), int(table.names.size()));
+    }
+    return table;
+}
+
+} // namespace
+
+QString itemName(quint8 id)
+{
+    return items()[id];
+}
+
+QString abilityName(quint8 id)
+{
+    return abilities()[id];
+}
+
+bool isNamedAbility(quint8 id)
+{
+    return !abilities()[id].isEmpty();
+}
+
+QString placeName(quint16 id)
+{
+    static const PlaceTable table = loadPlaces();
+    const int nameNumber = id < kCoveredPlaceIds ? table.nameOfId[id] : 0;
+    return nameNumber > 0 ? table.names.at(nameNumber - 1) : QStringLiteral("不明");
+}
+
 } // namespace tables
