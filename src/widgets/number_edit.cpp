@@ -1,15 +1,250 @@
 #include "widgets/number_edit.h"
-// Placeholder until the real control lands.
-NumberEdit::NumberEdit(int maximum, QWidget *parent) : QLineEdit(QStringLiteral("0"), parent), m_maximum(maximum) {}
-int NumberEdit::value() const { return text().toInt(); }
-void NumberEdit::setValue(int v) { setText(QString::number(v)); }
-void NumberEdit::setRange(int minimum, int maximum) { m_minimum = minimum; m_maximum = maximum; }
-void NumberEdit::setNumOnly(bool on) { m_numOnly = on; }
-QString NumberEdit::textFor(int v) const { return QString::number(v); }
-void NumberEdit::keyPressEvent(QKeyEvent *event) { QLineEdit::keyPressEvent(event); }
-void NumberEdit::keyReleaseEvent(QKeyEvent *event) { QLineEdit::keyReleaseEvent(event); }
-void NumberEdit::wheelEvent(QWheelEvent *) {}
-void NumberEdit::mouseDoubleClickEvent(QMouseEvent *event) { QLineEdit::mouseDoubleClickEvent(event); emit doubleClicked(); }
-void NumberEdit::inputMethodEvent(QInputMethodEvent *event) { QLineEdit::inputMethodEvent(event); }
-void NumberEdit::holdRange() {}
-void NumberEdit::step(int) {}
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace {
+
+// A decimal text: optional sign, then digits, within 32 bits.
+bool parseDecimal(const QString &text, int *value)
+{
+    if (text.isEmpty())
+        return false;
+    const qsizetype digitsFrom = (text.front() == u'-' || text.front() == u'+') ? 1 : 0;
+    if (digitsFrom == text.size())
+        return false;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i) {
+        if (text.at(i) < u'0' || text.at(i) > u'9')
+            return false;
+    }
+    bool ok = false;
+    const int parsed = text.toInt(&ok, 10);
+    if (ok)
+        *value = parsed;
+    return ok;
+}
+
+// A hexadecimal text: digits only, at most 32 bits; the top bit gives a negative value, the way
+// negative values are shown.
+bool parseHex(const QString &text, int *value)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (!c.isDigit() && !((c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    bool ok = false;
+    const uint parsed = text.toUInt(&ok, 16);
+    if (ok)
+        *value = static_cast<int>(parsed);
+    return ok;
+}
+
+// A key that types one of these is a control character in the keyboard filter's sense, whatever
+// text the platform attaches to it.
+bool isCharacterWithControl(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    const int key = event->key();
+    return (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) || key == Qt::Key_Backspace;
+}
+
+} // namespace
+
+NumberEdit::NumberEdit(int maximum, QWidget *parent)
+    : QLineEdit(QStringLiteral("0"), parent), m_maximum(maximum)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Fields are reached with the mouse; Tab moves between buttons and lists only.
+    setFocusPolicy(Qt::ClickFocus);
+    // A file dropped on a field belongs to the window, not into the text.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &NumberEdit::holdRange);
+}
+
+int NumberEdit::value() const
+{
+    if (!m_numOnly)
+        return 0;
+    int parsed = 0;
+    const bool ok = m_asHex ? parseHex(text(), &parsed) : parseDecimal(text(), &parsed);
+    return ok ? parsed : 0;
+}
+
+void NumberEdit::setValue(int v)
+{
+    if (!m_numOnly)
+        return;
+    if (hasRange())
+        v = qBound(m_minimum, v, m_maximum);
+    setText(textFor(v));
+}
+
+void NumberEdit::setRange(int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+void NumberEdit::setNumOnly(bool on)
+{
+    if (on == m_numOnly)
+        return;
+    m_numOnly = on;
+    if (on)
+        setText(QStringLiteral("0"));
+    else
+        clear();
+}
+
+QString NumberEdit::textFor(int v) const
+{
+    if (!m_asHex)
+        return QString::number(v);
+    // As many digits as the value needs; negative values as their 32-bit two's complement.
+    return QString::number(static_cast<quint32>(v), 16).toUpper();
+}
+
+QString NumberEdit::filtered(const QString &typed) const
+{
+    QString accepted;
+    for (const QChar c : typed) {
+        if (c >= u'0' && c <= u'9')
+            accepted += c;
+        else if (m_asHex && c >= u'A' && c <= u'F')
+            accepted += c;
+        else if (m_asHex && c >= u'a' && c <= u'f')
+            accepted += c.toUpper();
+    }
+    return accepted;
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_numOnly) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Qt paints only from the event loop, so a text that the range step replaces within the same
+    // key press is never drawn; no repaint suppression is needed while a key is held.
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(+1);
+        event->accept();
+        return;
+    case Qt::Key_Down:
+        step(-1);
+        event->accept();
+        return;
+    case Qt::Key_Backspace:
+        if (isCharacterWithControl(event)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    // Dialog keys stay with the dialog (default button, Cancel, focus chain).
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        QLineEdit::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    // Copy, cut, paste, undo and every other Ctrl+character are rejected like any other character
+    // the field does not take; the context menu still pastes.
+    if (isCharacterWithControl(event)) {
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const bool typesCharacters = !typed.isEmpty() && typed.front().isPrint();
+    if (!typesCharacters) {
+        // Cursor movement, Delete, Shift+Insert and the like.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString accepted = filtered(typed);
+    if (accepted.isEmpty()) {
+        event->accept();
+        return;
+    }
+    QKeyEvent passed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                     event->nativeVirtualKey(), event->nativeModifiers(), accepted, event->isAutoRepeat(),
+                     event->count(), event->device());
+    QLineEdit::keyPressEvent(&passed);
+    event->setAccepted(passed.isAccepted());
+}
+
+void NumberEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void NumberEdit::wheelEvent(QWheelEvent *event)
+{
+    // The wheel never scrolls anything behind the field.
+    event->accept();
+    if (!m_numOnly)
+        return;
+    const int delta = event->angleDelta().y();
+    // Sideways scrolling and the empty begin/end events of touchpads step nothing.
+    if (delta > 0)
+        step(+1);
+    else if (delta < 0)
+        step(-1);
+}
+
+void NumberEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+void NumberEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_numOnly) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Composed text goes through the same filter as typed characters; nothing is pre-edited.
+    QInputMethodEvent passed;
+    passed.setCommitString(filtered(event->commitString()), event->replacementStart(),
+                           event->replacementLength());
+    QLineEdit::inputMethodEvent(&passed);
+    event->accept();
+}
+
+void NumberEdit::holdRange()
+{
+    if (m_numOnly && hasRange()) {
+        const int v = value();
+        const int held = v > m_maximum ? m_maximum : (v < m_minimum ? m_minimum : v);
+        if (held != v) {
+            // The new text comes back here in range and announces itself.
+            setText(textFor(held));
+            return;
+        }
+    }
+    emit valueChanged(value());
+}
+
+void NumberEdit::step(int delta)
+{
+    const int v = value();
+    const bool unbounded = !hasRange();
+    if (delta > 0 && !(v < m_maximum || unbounded))
+        return;
+    if (delta < 0 && !(v > m_minimum || unbounded))
+        return;
+    // Without a range the count wraps around at the ends of 32 bits.
+    const int next = static_cast<int>(static_cast<quint32>(v) + static_cast<quint32>(delta));
+    setText(textFor(next));
+}

@@ -59,11 +59,12 @@ protected:
 private:
     void holdRange();
     void step(int delta);
+    // The characters of typed that the field takes in its mode, hexadecimal letters in upper case.
+    QString filtered(const QString &typed) const;
 
     int m_minimum = 0;
     int m_maximum = 0;
     bool m_asHex = false;
     bool m_numOnly = true;
     int m_gameMaximum = 0;
-    bool m_holding = false;
 };
