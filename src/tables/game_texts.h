@@ -38,5 +38,11 @@ QString destinationName(int destination);
 QString currencyName();
 // The riding bird creature.
 QString ridingBirdName();
+// Caption of the world flag that opens the way to the ruins ("<place>遺跡へ行ける").
+QString ruinsAccessCaption();
+// Caption of the world flag for the defeated monster ("<monster>を倒した").
+QString monsterDefeatedCaption();
+// Caption of the castle countdown ("<castle>城：残り時間").
+QString castleTimerCaption();
 
 } // namespace tables
