@@ -1,0 +1,535 @@
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "save/save_document.h"
+#include "save/save_image.h"
+#include "support/save_fixtures.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using fixtures::imageOffset;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void firstStartUsesDefaultsAndWritesThem();
+    void storedOptionsAreRead_data();
+    void storedOptionsAreRead();
+    void autoLoadOfMissingFileWarnsAndKeepsThePath();
+    void autoLoadOpensTheLastFile();
+
+    void openEnablesValidSlotsAndShowsTheFirst_data();
+    void openEnablesValidSlotsAndShowsTheFirst();
+    void fileWithoutValidSlotIsRememberedButNotShown();
+    void failedLoadKeepsWhatIsShown_data();
+    void failedLoadKeepsWhatIsShown();
+    void cancelledOpenDialogWarns();
+
+    void dropAcceptsOnlyExactSrmExtension_data();
+    void dropAcceptsOnlyExactSrmExtension();
+    void dropOpensOnlyTheFirstFile();
+
+    void slotMenuSwitchesSlot();
+    void revertAllRestoresTheVisiblePageRanges_data();
+    void revertAllRestoresTheVisiblePageRanges();
+
+    void saveWritesChecksumsAndKeepsUntouchedBytes();
+    void savingTwiceWithBackupsKeepsNumberedCopies();
+    void failedSaveWarnsAndLeavesTheFile();
+
+    void hintsShowOverButtonsAndClearOverBackground();
+    void aboutBoxShowsLinks();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    QString settingsPath() const { return QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")); }
+    void writeSetting(const QString &key, const QString &value);
+    void drop(MainWindow &window, const QStringList &paths);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void MainWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+std::unique_ptr<MainWindow> MainWindowTest::makeWindow()
+{
+    return std::make_unique<MainWindow>(settingsPath());
+}
+
+void MainWindowTest::writeSetting(const QString &key, const QString &value)
+{
+    // Written by hand, as another program or an older version would have.
+    QFile file(settingsPath());
+    QByteArray text = fixtures::readFile(settingsPath());
+    if (text.isEmpty())
+        text = "[Option]\n";
+    text += (key + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+void MainWindowTest::drop(MainWindow &window, const QStringList &paths)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    mime->setUrls(urls);
+    const QPointF where(window.width() / 2.0, window.height() / 2.0);
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropEvent(where, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &dropEvent);
+    delete mime;
+}
+
+void MainWindowTest::firstStartUsesDefaultsAndWritesThem()
+{
+    {
+        auto window = makeWindow();
+        FIND_CHILD(autoRead, QAction, window.get(), "srm1");
+        FIND_CHILD(backUp, QAction, window.get(), "N4");
+        FIND_CHILD(doubleClick, QAction, window.get(), "N5");
+        FIND_CHILD(save, QAction, window.get(), "Save1");
+        FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
+        FIND_CHILD(revertAll, QPushButton, window.get(), "ButtonStatusAll");
+        QVERIFY(!autoRead->isChecked());
+        QVERIFY(!backUp->isChecked());
+        QVERIFY(doubleClick->isChecked());
+        QVERIFY(!save->isEnabled());
+        for (const char *name : {"N11", "N21", "N31", "N41"}) {
+            FIND_CHILD(slot, QAction, window.get(), name);
+            QVERIFY(!slot->isEnabled());
+            QVERIFY(!slot->isChecked());
+        }
+        QVERIFY(pages->isHidden());
+        QVERIFY(revertAll->isHidden());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Aldervale セーブデータ改造ツール"));
+        QCOMPARE(window->minimumSize(), window->maximumSize()); // not resizable
+        autoRead->setChecked(true);                             // and quit without opening a file
+    }
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Option/Version")).toString(), QStringLiteral("v1.10"));
+    QCOMPARE(ini.value(QStringLiteral("Option/AutoRead")).toString(), QStringLiteral("1"));
+    QCOMPARE(ini.value(QStringLiteral("Option/AutoReadFile")).toString(), QString());
+    QCOMPARE(ini.value(QStringLiteral("Option/BackUp")).toString(), QStringLiteral("0"));
+    QCOMPARE(ini.value(QStringLiteral("Option/DblClick")).toString(), QStringLiteral("1"));
+
+    // The next start tries the empty remembered path and says so.
+    auto answer = support::pressOkOnNextMessageBox();
+    auto window = makeWindow();
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(answer.text(), QStringLiteral("前回開いたファイルが存在しません"));
+}
+
+void MainWindowTest::storedOptionsAreRead_data()
+{
+    QTest::addColumn<QString>("backUp");
+    QTest::addColumn<QString>("dblClick");
+    QTest::addColumn<bool>("backUpChecked");
+    QTest::addColumn<bool>("dblClickChecked");
+    QTest::newRow("plain") << "1"
+                           << "0" << true << false;
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << "0X0" << true << false;
+    QTest::newRow("other integers") << "-3"
+                                    << "2" << true << true;
+    QTest::newRow("not numbers give defaults") << "yes"
+                                               << "off" << false << true;
+    QTest::newRow("empty gives defaults") << ""
+                                          << "" << false << true;
+}
+
+void MainWindowTest::storedOptionsAreRead()
+{
+    QFETCH(QString, backUp);
+    QFETCH(QString, dblClick);
+    QFETCH(bool, backUpChecked);
+    QFETCH(bool, dblClickChecked);
+    writeSetting(QStringLiteral("BackUp"), backUp);
+    writeSetting(QStringLiteral("DblClick"), dblClick);
+    auto window = makeWindow();
+    FIND_CHILD(backUpAction, QAction, window.get(), "N4");
+    FIND_CHILD(doubleClickAction, QAction, window.get(), "N5");
+    QCOMPARE(backUpAction->isChecked(), backUpChecked);
+    QCOMPARE(doubleClickAction->isChecked(), dblClickChecked);
+    QCOMPARE(window->document()->confirmByDoubleClick(), dblClickChecked);
+}
+
+void MainWindowTest::autoLoadOfMissingFileWarnsAndKeepsThePath()
+{
+    const QString missing = QDir(m_dir->path()).filePath(QStringLiteral("gone.srm"));
+    writeSetting(QStringLiteral("AutoRead"), QStringLiteral("1"));
+    writeSetting(QStringLiteral("AutoReadFile"), missing);
+    {
+        auto answer = support::pressOkOnNextMessageBox();
+        auto window = makeWindow();
+        VERIFY_MODAL_ANSWERED(answer);
+        QCOMPARE(answer.title(), QStringLiteral("警告"));
+        QCOMPARE(answer.icon(), QMessageBox::Warning);
+        QCOMPARE(answer.text(), QStringLiteral("前回開いたファイルが存在しません"));
+        FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
+        QVERIFY(pages->isHidden());
+    }
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Option/AutoReadFile")).toString(), missing);
+}
+
+void MainWindowTest::autoLoadOpensTheLastFile()
+{
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("last.srm"), fixtures::makeImage(0x4));
+    writeSetting(QStringLiteral("AutoRead"), QStringLiteral("0x1"));
+    writeSetting(QStringLiteral("AutoReadFile"), path);
+    auto window = makeWindow();
+    FIND_CHILD(slot3, QAction, window.get(), "N31");
+    QVERIFY(slot3->isChecked());
+    QCOMPARE(window->document()->filePath(), path);
+    QCOMPARE(window->document()->currentSlot(), 2);
+}
+
+void MainWindowTest::openEnablesValidSlotsAndShowsTheFirst_data()
+{
+    QTest::addColumn<unsigned>("validSlots");
+    QTest::addColumn<int>("shownSlot");
+    QTest::newRow("all four") << 0xFu << 0;
+    QTest::newRow("only the fourth") << 0x8u << 3;
+    QTest::newRow("second and fourth") << 0xAu << 1;
+}
+
+void MainWindowTest::openEnablesValidSlotsAndShowsTheFirst()
+{
+    QFETCH(unsigned, validSlots);
+    QFETCH(int, shownSlot);
+    const QString path =
+        fixtures::writeFile(*m_dir, QStringLiteral("a.srm"), fixtures::makeImage(validSlots));
+    auto window = makeWindow();
+    window->openFile(path);
+
+    const char *const names[] = {"N11", "N21", "N31", "N41"};
+    for (int s = 0; s < 4; ++s) {
+        FIND_CHILD(slot, QAction, window.get(), names[s]);
+        QCOMPARE(slot->isEnabled(), bool((validSlots >> s) & 1));
+        QCOMPARE(slot->isChecked(), s == shownSlot);
+        QCOMPARE(slot->data().toInt(), s);
+    }
+    FIND_CHILD(save, QAction, window.get(), "Save1");
+    FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
+    FIND_CHILD(revertAll, QPushButton, window.get(), "ButtonStatusAll");
+    QVERIFY(save->isEnabled());
+    QVERIFY(!pages->isHidden());
+    QVERIFY(!revertAll->isHidden());
+    QCOMPARE(window->document()->currentSlot(), shownSlot);
+    QCOMPARE(window->document()->working().bytes(), fixtures::makeImage(validSlots));
+    QCOMPARE(window->document()->reference().bytes(), fixtures::makeImage(validSlots));
+}
+
+void MainWindowTest::fileWithoutValidSlotIsRememberedButNotShown()
+{
+    const QString good = fixtures::writeFile(*m_dir, QStringLiteral("good.srm"), fixtures::makeImage());
+    const QString none = fixtures::writeFile(*m_dir, QStringLiteral("none.srm"), fixtures::makeImage(0));
+    {
+        auto window = makeWindow();
+        window->openFile(good);
+        auto answer = support::pressOkOnNextMessageBox();
+        window->openFile(none);
+        VERIFY_MODAL_ANSWERED(answer);
+        QCOMPARE(answer.text(), QStringLiteral("セーブデータがありません"));
+        FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
+        FIND_CHILD(save, QAction, window.get(), "Save1");
+        FIND_CHILD(slot1, QAction, window.get(), "N11");
+        QVERIFY(pages->isHidden());
+        QVERIFY(!save->isEnabled());
+        QVERIFY(!slot1->isEnabled() && !slot1->isChecked());
+        QCOMPARE(window->document()->working().bytes(), QByteArray(8192, '\0'));
+        QCOMPARE(window->document()->reference().bytes(), QByteArray(8192, '\0'));
+    }
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Option/AutoReadFile")).toString(), none);
+}
+
+void MainWindowTest::failedLoadKeepsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("short file") << "short.srm" << QByteArray(8000, '\1')
+                                << "ファイルのサイズが8192バイトに足りません";
+    QTest::newRow("missing file") << "" << QByteArray() << "前回開いたファイルが存在しません";
+}
+
+void MainWindowTest::failedLoadKeepsWhatIsShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    const QString good = fixtures::writeFile(*m_dir, QStringLiteral("good.srm"), fixtures::makeImage(0x2));
+    const QString bad = name.isEmpty() ? QDir(m_dir->path()).filePath(QStringLiteral("gone.srm"))
+                                       : fixtures::writeFile(*m_dir, name, contents);
+    auto window = makeWindow();
+    window->openFile(good);
+    window->document()->workingSlot().setU8(0x10, 0xEE); // an edit that must survive
+
+    auto answer = support::pressOkOnNextMessageBox();
+    window->openFile(bad);
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(answer.text(), message);
+    QCOMPARE(window->document()->filePath(), good);
+    QCOMPARE(window->document()->currentSlot(), 1);
+    QCOMPARE(quint8(window->document()->working().bytes()[imageOffset(1, 0x10)]), quint8(0xEE));
+    FIND_CHILD(slot2, QAction, window.get(), "N21");
+    QVERIFY(slot2->isChecked());
+}
+
+void MainWindowTest::cancelledOpenDialogWarns()
+{
+    auto window = makeWindow();
+    FIND_CHILD(open, QAction, window.get(), "Open1");
+    std::optional<support::ModalAnswer> warning;
+    auto dialog = support::answerNextModal([&warning](QWidget *modal) {
+        warning.emplace(support::pressOkOnNextMessageBox()); // the message comes once the dialog is gone
+        modal->close();
+    });
+    open->trigger();
+    VERIFY_MODAL_ANSWERED(dialog);
+    QVERIFY(warning.has_value());
+    VERIFY_MODAL_ANSWERED(*warning);
+    QCOMPARE(warning->text(), QStringLiteral("そのファイルは開けません"));
+}
+
+void MainWindowTest::dropAcceptsOnlyExactSrmExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("srm") << "save.srm" << true;
+    QTest::newRow("capitals") << "SAVE.SRM" << false;
+    QTest::newRow("other extension") << "save.sav" << false;
+    QTest::newRow("srm only inside") << "save.srm.bak1" << false;
+    QTest::newRow("dot in folder, none in name") << "dir.srm/save" << false;
+}
+
+void MainWindowTest::dropAcceptsOnlyExactSrmExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QDir(m_dir->path()).mkpath(QStringLiteral("dir.srm"));
+    const QString path = fixtures::writeFile(*m_dir, name, fixtures::makeImage());
+    auto window = makeWindow();
+    std::optional<support::ModalAnswer> answer;
+    if (!accepted)
+        answer.emplace(support::pressOkOnNextMessageBox());
+    drop(*window, {path});
+    if (!accepted) {
+        VERIFY_MODAL_ANSWERED(*answer);
+        QCOMPARE(answer->text(), QStringLiteral("そのファイルは開けません"));
+        QCOMPARE(window->document()->filePath(), QString());
+    } else {
+        QCOMPARE(window->document()->filePath(), path);
+    }
+}
+
+void MainWindowTest::dropOpensOnlyTheFirstFile()
+{
+    const QString first = fixtures::writeFile(*m_dir, QStringLiteral("first.srm"), fixtures::makeImage(0x8));
+    const QString second =
+        fixtures::writeFile(*m_dir, QStringLiteral("second.srm"), fixtures::makeImage(0x1));
+    auto window = makeWindow();
+    drop(*window, {first, second});
+    QCOMPARE(window->document()->filePath(), first);
+    QCOMPARE(window->document()->currentSlot(), 3);
+}
+
+void MainWindowTest::slotMenuSwitchesSlot()
+{
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("s.srm"), fixtures::makeImage(0xB));
+    auto window = makeWindow();
+    window->openFile(path);
+    FIND_CHILD(slot1, QAction, window.get(), "N11");
+    FIND_CHILD(slot4, QAction, window.get(), "N41");
+    slot4->trigger();
+    QCOMPARE(window->document()->currentSlot(), 3);
+    QVERIFY(slot4->isChecked());
+    QVERIFY(!slot1->isChecked());
+    slot4->trigger(); // choosing the current slot keeps it chosen
+    QVERIFY(slot4->isChecked());
+    QCOMPARE(window->document()->currentSlot(), 3);
+}
+
+void MainWindowTest::revertAllRestoresTheVisiblePageRanges_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("ranges"); // begin, end pairs (end exclusive)
+    QTest::newRow("character page") << 0 << QList<int>{0x000, 0x140, 0x343, 0x445};
+    QTest::newRow("party page") << 1 << QList<int>{0x140, 0x343, 0x447, 0x54F};
+    QTest::newRow("other page") << 2 << QList<int>{0x553, 0x5FD};
+}
+
+void MainWindowTest::revertAllRestoresTheVisiblePageRanges()
+{
+    QFETCH(int, page);
+    QFETCH(QList<int>, ranges);
+    const QByteArray original = fixtures::makeImage();
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("r.srm"), original);
+    auto window = makeWindow();
+    window->openFile(path);
+    window->findChild<QAction *>(QStringLiteral("N21"))->trigger();
+
+    // Scribble over every byte of the current slot and one byte of another slot.
+    save::Slot slot = window->document()->workingSlot();
+    for (int offset = 0; offset < 0x700; ++offset)
+        slot.setU8(offset, quint8(~slot.u8(offset)));
+    window->document()->working().slot(0).setU8(0x10, 0x00);
+    const QByteArray scribbled = window->document()->working().bytes();
+
+    FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
+    FIND_CHILD(revertAll, QPushButton, window.get(), "ButtonStatusAll");
+    pages->setCurrentIndex(page);
+    QTest::mouseClick(revertAll, Qt::LeftButton);
+
+    const QByteArray after = window->document()->working().bytes();
+    for (int i = 0; i < 8192; ++i) {
+        const int offset = i - 0x700;
+        bool reverted = false;
+        for (int r = 0; r < ranges.size(); r += 2)
+            reverted = reverted || (offset >= ranges[r] && offset < ranges[r + 1]);
+        QCOMPARE(after[i], reverted ? original[i] : scribbled[i]);
+    }
+}
+
+void MainWindowTest::saveWritesChecksumsAndKeepsUntouchedBytes()
+{
+    QByteArray original = fixtures::makeImage(0x5);
+    original += QByteArray("beyond the image");
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("c.srm"), original);
+    auto window = makeWindow();
+    window->openFile(path);
+    window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+
+    const QByteArray written = fixtures::readFile(path);
+    QCOMPARE(written.size(), original.size());
+    QCOMPARE(written.mid(8192), QByteArray("beyond the image"));
+    QCOMPARE(written.left(0x1FF0), original.left(0x1FF0));     // slots and the area after them
+    QCOMPARE(written.mid(0x1FF8, 8), original.mid(0x1FF8, 8)); // markers as loaded
+    const save::SaveImage image = save::SaveImage::fromFileContents(written);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(image.storedChecksum(s), image.computeChecksum(s));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
+}
+
+void MainWindowTest::savingTwiceWithBackupsKeepsNumberedCopies()
+{
+    const QByteArray original = fixtures::makeImage();
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("b.srm"), original);
+    auto window = makeWindow();
+    window->findChild<QAction *>(QStringLiteral("N4"))->setChecked(true);
+    window->openFile(path);
+    QAction *save = window->findChild<QAction *>(QStringLiteral("Save1"));
+    save->trigger();
+    const QByteArray afterFirst = fixtures::readFile(path);
+    save->trigger();
+    QCOMPARE(fixtures::readFile(path + QStringLiteral(".bak1")), original);
+    QCOMPARE(fixtures::readFile(path + QStringLiteral(".bak2")), afterFirst);
+}
+
+void MainWindowTest::failedSaveWarnsAndLeavesTheFile()
+{
+    const QString folder = QDir(m_dir->path()).filePath(QStringLiteral("sub"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("sub/f.srm"), fixtures::makeImage());
+    auto window = makeWindow();
+    window->openFile(path);
+    // The folder is replaced by a plain file: nothing can be written there any more.
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+
+    auto answer = support::pressOkOnNextMessageBox();
+    window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(answer.text(), QStringLiteral("ファイル %1 を作成できません").arg(path));
+    QCOMPARE(window->document()->reference().bytes(), fixtures::makeImage());
+}
+
+void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
+{
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("h.srm"), fixtures::makeImage());
+    auto window = makeWindow();
+    window->openFile(path);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    FIND_CHILD(revertAll, QPushButton, window.get(), "ButtonStatusAll");
+    FIND_CHILD(statusBar, QStatusBar, window.get(), "StatusBar1");
+    QCOMPARE(statusBar->currentMessage(), QString());
+
+    QTest::mouseMove(revertAll, revertAll->rect().center());
+    QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+
+    // The tab bar is no hinted control: the hint stays.
+    auto *tabBar = window->findChild<QTabWidget *>(QStringLiteral("PageControl"))->tabBar();
+    QTest::mouseMove(tabBar, tabBar->rect().center());
+    QTest::qWait(20);
+    QCOMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+
+    // A point of the page that no control covers clears it.
+    FIND_CHILD(page, QWidget, window.get(), "TabSheet1");
+    QPoint background;
+    for (int y = page->height() - 1; y >= 0 && background.isNull(); y -= 3) {
+        for (int x = 1; x < page->width(); x += 3) {
+            QWidget *hit = page->childAt(x, y);
+            if (!hit || hit->metaObject() == &QWidget::staticMetaObject) {
+                background = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    QVERIFY(!background.isNull());
+    QTest::mouseMove(page, background);
+    QTRY_COMPARE(statusBar->currentMessage(), QString());
+}
+
+void MainWindowTest::aboutBoxShowsLinks()
+{
+    auto window = makeWindow();
+    auto answer = support::answerNextModal([](QWidget *modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("TInfoForm"));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("バージョン情報"));
+        auto *mail = modal->findChild<QLabel *>(QStringLiteral("Label9"));
+        auto *home = modal->findChild<QLabel *>(QStringLiteral("Label12"));
+        if (!mail || !home || home->text() != QStringLiteral("(HomePage)") || mail->text().isEmpty() ||
+            mail->cursor().shape() != Qt::PointingHandCursor)
+            support::reportModalProblem(QStringLiteral("links missing"));
+        QStringList texts;
+        for (QLabel *label : modal->findChildren<QLabel *>())
+            texts << label->text();
+        for (const char *expected : {"Aldervale", "セーブデータ改造ツール", "Version", "1.10", "LastUpdate",
+                                     "2009/04/12", "Product", "2007/11/27", "Author", "Mail"}) {
+            if (!texts.contains(QString::fromUtf8(expected)))
+                support::reportModalProblem(QStringLiteral("no label %1").arg(QString::fromUtf8(expected)));
+        }
+        modal->findChild<QPushButton *>()->click();
+    });
+    window->findChild<QAction *>(QStringLiteral("About1"))->trigger();
+    VERIFY_MODAL_ANSWERED(answer);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
