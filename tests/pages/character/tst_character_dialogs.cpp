@@ -134,17 +134,38 @@ QStringList clippedTexts(const QWidget *dialog)
     return clipped;
 }
 
-// Whether CheckBox<first>..CheckBox<last> stand in one column, top to bottom in number order.
-bool isColumn(const QWidget *dialog, int first, int last)
+// Names of numbered controls: prefix followed by first..last, every step-th.
+QStringList numbered(const QString &prefix, int first, int last, int step = 1)
+{
+    QStringList names;
+    for (int n = first; n <= last; n += step)
+        names << prefix + QString::number(n);
+    return names;
+}
+
+// Whether the named controls stand in one column, top to bottom in the order given; the left
+// edge of the column, or -1.
+int columnOf(const QWidget *dialog, const QStringList &names)
 {
     const QWidget *previous = nullptr;
-    for (int k = first; k <= last; ++k) {
-        auto *box = support::findChildNamed<QCheckBox>(dialog, QStringLiteral("CheckBox%1").arg(k));
-        if (!box)
+    for (const QString &name : names) {
+        auto *control = support::findChildNamed<QWidget>(dialog, name);
+        if (!control || (previous && (control->x() != previous->x() || control->y() <= previous->y())))
+            return -1;
+        previous = control;
+    }
+    return previous ? previous->x() : -1;
+}
+
+// Whether each list of names is a column, the columns from left to right.
+bool columnsLeftToRight(const QWidget *dialog, const QList<QStringList> &columns)
+{
+    int left = -1;
+    for (const QStringList &column : columns) {
+        const int x = columnOf(dialog, column);
+        if (x <= left)
             return false;
-        if (previous && (box->x() != previous->x() || box->y() <= previous->y()))
-            return false;
-        previous = box;
+        left = x;
     }
     return true;
 }
@@ -608,13 +629,17 @@ void CharacterDialogsTest::dialogsShowTheirCaptionsWhole()
         }
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             jobLabels << label->text();
+        const QString box = QStringLiteral("CheckBox");
+        const QString field = QStringLiteral("NumberEdit");
         if (name == QLatin1String("TForm6"))
-            columnsInOrder = isColumn(dialog, 1, 15) && isColumn(dialog, 16, 27);
+            columnsInOrder = columnsLeftToRight(dialog, {numbered(box, 1, 15), numbered(box, 16, 27)});
         else if (name == QLatin1String("TForm7"))
-            columnsInOrder = isColumn(dialog, 1, 27) && isColumn(dialog, 28, 54) &&
-                             isColumn(dialog, 55, 81) && isColumn(dialog, 82, 108);
-        else
-            columnsInOrder = true;
+            columnsInOrder = columnsLeftToRight(dialog, {numbered(box, 1, 27), numbered(box, 28, 54),
+                                                         numbered(box, 55, 81), numbered(box, 82, 108)});
+        else // jobs 0-10 at the left, 11-20 at the right: level field, then AP field
+            columnsInOrder =
+                columnsLeftToRight(dialog, {numbered(field, 1, 21, 2), numbered(field, 2, 22, 2),
+                                            numbered(field, 23, 41, 2), numbered(field, 24, 42, 2)});
         finishWith(dialog, QStringLiteral("Button%1").arg(buttons.indexOf(QStringLiteral("キャンセル")) + 1));
     }));
 
