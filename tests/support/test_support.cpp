@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace support {
 
@@ -58,6 +59,9 @@ void ModalAnswer::State::pollOnce()
 {
     QWidget *widget = QApplication::activeModalWidget();
     if (!widget || widget == alreadyOpen || !widget->isVisible())
+        return;
+    // Clicks need the window on screen with its layout done.
+    if (widget->windowHandle() && !widget->windowHandle()->isExposed())
         return;
     poll.stop();
     answer(widget);

@@ -1,0 +1,280 @@
+#include "widgets/selection_dialog.h"
+
+#include "tables/game_texts.h"
+#include "tables/name_tables.h"
+#include "widgets/number_edit.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+constexpr int kIdentifierRows = 256;
+constexpr QSize kDesignedSize(249, 281);
+constexpr int kCountToggleValue = 99;
+
+// Wide enough for the largest value of a 0-255 field, in the field's own font.
+int fieldWidth(const NumberEdit *edit)
+{
+    return edit->minimumSizeHint().width() + edit->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+}
+} // namespace
+
+SelectionDialog::SelectionDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("TForm5"));
+    setWindowTitle(QStringLiteral("捕らえているモンスター"));
+
+    m_monsters = makeList(QStringLiteral("ListBox1"), kIdentifierRows,
+                          [](int row) { return tables::monsterName(static_cast<quint8>(row)); });
+    m_items = makeList(QStringLiteral("ListBox2"), kIdentifierRows,
+                       [](int row) { return tables::itemName(static_cast<quint8>(row)); });
+    m_abilities = makeList(QStringLiteral("ListBox3"), kAbilityRowCount, [](int row) {
+        return tables::abilityName(static_cast<quint8>(abilityIdentifierOfRow(row)));
+    });
+    m_destinations = makeList(QStringLiteral("ListBox4"), tables::kDestinationCount, tables::destinationName);
+
+    m_identifierLabel = new QLabel(QStringLiteral("種類"), this);
+    m_identifierLabel->setObjectName(QStringLiteral("Label1"));
+    m_identifier = new NumberEdit(255, this);
+    m_identifier->setObjectName(QStringLiteral("NumberEdit1"));
+    m_identifier->setAsHex(true);
+    m_identifier->setFixedWidth(fieldWidth(m_identifier));
+    m_identifierLabel->setBuddy(m_identifier);
+
+    m_countLabel = new QLabel(QStringLiteral("個数"), this);
+    m_countLabel->setObjectName(QStringLiteral("Label2"));
+    m_countLabel->hide();
+    m_count = new NumberEdit(255, this);
+    m_count->setObjectName(QStringLiteral("NumberEdit2"));
+    m_count->setFixedWidth(fieldWidth(m_count));
+    m_count->hide();
+    m_countLabel->setBuddy(m_count);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("Button2"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    m_cancel->setObjectName(QStringLiteral("Button1"));
+
+    auto *layout = new QGridLayout(this);
+    for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations})
+        layout->addWidget(list, 0, 0, 1, 5);
+    layout->addWidget(m_identifierLabel, 1, 0);
+    layout->addWidget(m_identifier, 1, 1);
+    layout->addWidget(m_ok, 1, 3);
+    layout->addWidget(m_cancel, 1, 4);
+    layout->addWidget(m_countLabel, 2, 0);
+    layout->addWidget(m_count, 2, 1);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(2, 1);
+
+    connect(m_identifier, &NumberEdit::valueChanged, this, &SelectionDialog::followIdentifier);
+    connect(m_count, &NumberEdit::doubleClicked, this,
+            [this] { m_count->setValue(m_count->value() == kCountToggleValue ? 0 : kCountToggleValue); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    fitSize();
+}
+
+QListWidget *SelectionDialog::makeList(const QString &name, int rows, QString (*text)(int row))
+{
+    auto *list = new QListWidget(this);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Two columns filled top to bottom, scrolled sideways.
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < rows; ++row)
+        list->addItem(text(row));
+    // Room for two columns of the widest text.
+    list->setMinimumWidth(2 * columnWidth(list) + 2 * list->frameWidth());
+    list->hide();
+    list->viewport()->installEventFilter(this);
+
+    // Clicking a row, even the one already selected, and moving with the keyboard both count.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { takeIdentifierFromRow(list); });
+    connect(list, &QListWidget::itemClicked, this, [this, list] { takeIdentifierFromRow(list); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] {
+        if (m_confirmByDoubleClick)
+            accept();
+    });
+    return list;
+}
+
+void SelectionDialog::showList(List list)
+{
+    const std::pair<List, QListWidget *> lists[] = {{List::Monsters, m_monsters},
+                                                    {List::Items, m_items},
+                                                    {List::Abilities, m_abilities},
+                                                    {List::Destinations, m_destinations}};
+    for (const auto &[kind, widget] : lists)
+        widget->setVisible(kind == list);
+    const bool byIdentifier = list != List::Destinations;
+    m_identifierLabel->setVisible(byIdentifier);
+    m_identifier->setVisible(byIdentifier);
+    fitSize();
+}
+
+void SelectionDialog::setIdentifier(int identifier)
+{
+    const QString before = m_identifier->text();
+    m_identifier->setValue(identifier);
+    // An unchanged field announces nothing, but the preset row must still be selected.
+    if (m_identifier->text() == before)
+        followIdentifier();
+}
+
+int SelectionDialog::identifier() const
+{
+    return m_identifier->value();
+}
+
+void SelectionDialog::showCount(int count)
+{
+    m_countLabel->show();
+    m_count->show();
+    m_count->setValue(count);
+    fitSize();
+}
+
+int SelectionDialog::count() const
+{
+    return m_count->value();
+}
+
+int SelectionDialog::selectedDestination() const
+{
+    const QList<QListWidgetItem *> selected = m_destinations->selectedItems();
+    return selected.isEmpty() ? -1 : m_destinations->row(selected.first());
+}
+
+int SelectionDialog::abilityIdentifierOfRow(int row)
+{
+    return row >= kFirstPassiveAbilityRow ? row + kPassiveAbilityOffset : row;
+}
+
+int SelectionDialog::abilityRowOfIdentifier(int identifier)
+{
+    if (identifier >= 0 && identifier < kFirstPassiveAbilityRow)
+        return identifier;
+    const int row = identifier - kPassiveAbilityOffset;
+    if (row >= kFirstPassiveAbilityRow && row < kAbilityRowCount)
+        return row;
+    return -1;
+}
+
+void SelectionDialog::takeIdentifierFromRow(QListWidget *list)
+{
+    if (m_following)
+        return;
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = list->row(selected.first());
+    m_identifier->setValue(list == m_abilities ? abilityIdentifierOfRow(row) : row);
+}
+
+void SelectionDialog::followIdentifier()
+{
+    // Rows selected here are not the user's choice and must not feed back into the field.
+    m_following = true;
+    const int identifier = m_identifier->value();
+    auto select = [](QListWidget *list, int row) {
+        if (row >= 0 && row < list->count())
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        else
+            list->clearSelection();
+    };
+    select(m_monsters, identifier);
+    select(m_items, identifier);
+    if (const int row = abilityRowOfIdentifier(identifier); row >= 0)
+        select(m_abilities, row);
+    select(m_destinations, identifier);
+    m_following = false;
+}
+
+bool SelectionDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations}) {
+            if (watched == list->viewport())
+                fitColumns(list);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int SelectionDialog::columnWidth(const QListWidget *list)
+{
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(list->item(row)->text()));
+    return widest + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 8;
+}
+
+void SelectionDialog::fitColumns(QListWidget *list)
+{
+    // Two columns across the list; wider only if a text would not fit.
+    const int width = qMax(list->viewport()->width() / 2, columnWidth(list));
+    const int height = qMax(list->sizeHintForRow(0), list->fontMetrics().height() + 2);
+    if (list->gridSize() != QSize(width, height))
+        list->setGridSize(QSize(width, height));
+}
+
+void SelectionDialog::fitSize()
+{
+    setFixedSize(kDesignedSize.expandedTo(minimumSizeHint()));
+}
+
+std::optional<quint8> SelectionDialog::chooseIdentifier(QWidget *parent, List list, const QString &caption,
+                                                        quint8 preset, bool confirmByDoubleClick)
+{
+    Q_ASSERT(list != List::Destinations);
+    SelectionDialog dialog(parent);
+    dialog.showList(list);
+    dialog.setWindowTitle(caption);
+    dialog.setIdentifier(preset);
+    dialog.setConfirmByDoubleClick(confirmByDoubleClick);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return static_cast<quint8>(dialog.identifier());
+}
+
+std::optional<std::pair<quint8, quint8>> SelectionDialog::chooseItemWithCount(QWidget *parent,
+                                                                              const QString &caption,
+                                                                              quint8 item, quint8 count,
+                                                                              bool confirmByDoubleClick)
+{
+    SelectionDialog dialog(parent);
+    dialog.showList(List::Items);
+    dialog.setWindowTitle(caption);
+    dialog.setIdentifier(item);
+    dialog.showCount(count);
+    dialog.setConfirmByDoubleClick(confirmByDoubleClick);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair(static_cast<quint8>(dialog.identifier()), static_cast<quint8>(dialog.count()));
+}
+
+std::optional<int> SelectionDialog::chooseDestination(QWidget *parent, const QString &caption,
+                                                      bool confirmByDoubleClick)
+{
+    SelectionDialog dialog(parent);
+    dialog.showList(List::Destinations);
+    dialog.setWindowTitle(caption);
+    dialog.setConfirmByDoubleClick(confirmByDoubleClick);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedDestination();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+#include <QtGlobal>
+
+#include <optional>
+#include <utility>
+
+class NumberEdit;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The modal picker for one identifier: four fixed lists (monsters, items, abilities,
+// destinations) of which the caller shows one, a hexadecimal identifier field kept in step with
+// the lists, an optional count field, OK and Cancel. It never touches the save: callers preset it
+// and read it back after OK. The static choose... functions run the whole round for a caller.
+class SelectionDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class List { Monsters, Items, Abilities, Destinations };
+
+    // Ability list rows: 0-77 hold identifiers 0x00-0x4D, 78-110 hold 0x80-0xA0.
+    static constexpr int kAbilityRowCount = 111;
+    static constexpr int kFirstPassiveAbilityRow = 78;
+    static constexpr int kPassiveAbilityOffset = 0x80 - kFirstPassiveAbilityRow;
+
+    // Starts as every use of the dialog does: no list shown, identifier field visible at 0, count
+    // field hidden, double-click does not confirm.
+    explicit SelectionDialog(QWidget *parent = nullptr);
+
+    // Shows this list and hides the others. The destination list's answer is its row, so the
+    // identifier field and its label are hidden with it.
+    void showList(List list);
+
+    // The identifier field. Setting it selects the matching row in every list (an ability
+    // identifier without a row leaves the ability list's selection as it is).
+    void setIdentifier(int identifier);
+    int identifier() const;
+
+    // Shows the count field and its label, preset to count.
+    void showCount(int count);
+    int count() const;
+
+    // When on, a double-click on a row ends the dialog with OK.
+    void setConfirmByDoubleClick(bool on) { m_confirmByDoubleClick = on; }
+    bool confirmByDoubleClick() const { return m_confirmByDoubleClick; }
+
+    // Selected row of the destination list, -1 when no row is selected.
+    int selectedDestination() const;
+
+    static int abilityIdentifierOfRow(int row);
+    // -1 for identifiers that have no row (0x4E-0x7F, 0xA1-0xFF).
+    static int abilityRowOfIdentifier(int identifier);
+
+    // Shows list (not Destinations) preset to an identifier; the chosen identifier on OK.
+    static std::optional<quint8> chooseIdentifier(QWidget *parent, List list, const QString &caption,
+                                                  quint8 preset, bool confirmByDoubleClick);
+    // The item list with the count field; the chosen item and count on OK.
+    static std::optional<std::pair<quint8, quint8>> chooseItemWithCount(QWidget *parent,
+                                                                        const QString &caption, quint8 item,
+                                                                        quint8 count,
+                                                                        bool confirmByDoubleClick);
+    // The destination list with nothing selected; on OK the selected row, or -1 when none is.
+    static std::optional<int> chooseDestination(QWidget *parent, const QString &caption,
+                                                bool confirmByDoubleClick);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QListWidget *makeList(const QString &name, int rows, QString (*text)(int row));
+    void takeIdentifierFromRow(QListWidget *list);
+    void followIdentifier();
+    static int columnWidth(const QListWidget *list);
+    void fitColumns(QListWidget *list);
+    void fitSize();
+
+    QListWidget *m_monsters = nullptr;
+    QListWidget *m_items = nullptr;
+    QListWidget *m_abilities = nullptr;
+    QListWidget *m_destinations = nullptr;
+    QLabel *m_identifierLabel = nullptr;
+    NumberEdit *m_identifier = nullptr;
+    QLabel *m_countLabel = nullptr;
+    NumberEdit *m_count = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_ok = nullptr;
+    bool m_confirmByDoubleClick = false;
+    bool m_following = false;
+};
