@@ -1,9 +1,16 @@
 #include "app/screenshots.h"
 
 #include "app/main_window.h"
+#include "pages/character/equippable_types_dialog.h"
+#include "pages/character/job_level_dialog.h"
+#include "pages/character/learned_abilities_dialog.h"
+#include "save/character_record.h"
+#include "save/save_document.h"
+#include "widgets/selection_dialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -12,12 +19,28 @@ bool grabTo(QWidget &widget, const QString &path)
     QApplication::processEvents();
     return widget.grab().save(path);
 }
+
+// Dialogs are shown without a modal loop, pictured and closed again; they write nothing.
+bool grabDialog(QDialog &dialog, const QString &dir)
+{
+    dialog.show();
+    const bool ok =
+        grabTo(dialog, QDir(dir).filePath(QStringLiteral("dialog-%1.png").arg(dialog.objectName())));
+    dialog.close();
+    return ok;
+}
 } // namespace
 
 bool writeScreenshots(MainWindow &window, const QString &dir)
 {
     QDir().mkpath(dir);
     window.show();
+
+    // Everything is pictured on the shown slot's first character.
+    if (auto *first = window.findChild<QRadioButton *>(QStringLiteral("RadioButtonChara1")))
+        first->click();
+    save::SaveDocument *document = window.document();
+
     auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl"));
     bool ok = true;
     for (int i = 0; i < pages->count(); ++i) {
@@ -25,5 +48,28 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         ok = grabTo(window, QDir(dir).filePath(QStringLiteral("page-%1.png").arg(i + 1))) && ok;
     }
     pages->setCurrentIndex(0);
+
+    {
+        JobLevelDialog dialog(document, &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        EquippableTypesDialog dialog(document, &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        LearnedAbilitiesDialog dialog(document, &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        // As the right-hand equipment button opens it.
+        SelectionDialog dialog(&window);
+        dialog.showList(SelectionDialog::List::Items);
+        dialog.setWindowTitle(QStringLiteral("装備：右手"));
+        dialog.setIdentifier(save::readEquipment(document->workingSlot(), document->currentCharacter(),
+                                                 save::EquipmentSlot::RightHand));
+        dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
+        ok = grabDialog(dialog, dir) && ok;
+    }
     return ok;
 }
