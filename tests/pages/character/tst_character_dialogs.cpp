@@ -1,4 +1,6 @@
 #include "app/main_window.h"
+#include "app/screenshots.h"
+#include "save/save_document.h"
 #include "support/save_fixtures.h"
 #include "support/test_support.h"
 #include "tables/game_texts.h"
@@ -7,6 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -194,6 +198,8 @@ private slots:
 
     void dialogsShowTheirCaptionsWhole_data();
     void dialogsShowTheirCaptionsWhole();
+
+    void screenshotsPictureTheDialogsAndWriteNothing();
 
 private:
     // Writes the image to a file, opens it in a fresh window and shows the given character.
@@ -699,6 +705,26 @@ void CharacterDialogsTest::dialogsShowTheirCaptionsWhole()
         QVERIFY(jobLabels.contains(QStringLiteral("/ 350")));
         QVERIFY(jobLabels.contains(QStringLiteral("/ 999")));
     }
+}
+
+void CharacterDialogsTest::screenshotsPictureTheDialogsAndWriteNothing()
+{
+    QVERIFY(openImage(fixtures::makeImage(), 0));
+    const save::SaveImage before = m_window->document()->working();
+    const QString dir = QDir(m_dir->path()).filePath(QStringLiteral("pictures"));
+    QVERIFY(writeScreenshots(*m_window, dir));
+    for (const char *name :
+         {"dialog-TForm4.png", "dialog-TForm5.png", "dialog-TForm6.png", "dialog-TForm7.png"})
+        QVERIFY2(QFileInfo(QDir(dir).filePath(QLatin1String(name))).size() > 0, name);
+    QVERIFY(m_window->document()->working() == before);
+
+    // The pictures always show the first character.
+    auto *fourth = support::findChildNamed<QRadioButton>(m_window.get(), QStringLiteral("RadioButtonChara4"));
+    QVERIFY(fourth);
+    QTest::mouseClick(fourth, Qt::LeftButton);
+    QCOMPARE(m_window->document()->currentCharacter(), 3);
+    QVERIFY(writeScreenshots(*m_window, dir));
+    QCOMPARE(m_window->document()->currentCharacter(), 0);
 }
 
 QTEST_MAIN(CharacterDialogsTest)
