@@ -51,6 +51,7 @@ private slots:
     void revertAllRestoresTheVisiblePageRanges();
 
     void saveWritesChecksumsAndKeepsUntouchedBytes();
+    void unchangedSaveRewritesTheSampleByteForByte();
     void savingTwiceWithBackupsKeepsNumberedCopies();
     void failedSaveWarnsAndLeavesTheFile();
 
@@ -428,12 +429,30 @@ void MainWindowTest::saveWritesChecksumsAndKeepsUntouchedBytes()
     const QByteArray written = fixtures::readFile(path);
     QCOMPARE(written.size(), original.size());
     QCOMPARE(written.mid(8192), QByteArray("beyond the image"));
-    QCOMPARE(written.left(0x1FF0), original.left(0x1FF0));     // slots and the area after them
+    // Only the shown slot (0) is stored; its bytes past the checksum range, the other slots and the
+    // area after the slots are never touched.
+    QCOMPARE(written.mid(0x600, 0x100), original.mid(0x600, 0x100));
+    QCOMPARE(written.mid(0x700, 0x1FF0 - 0x700), original.mid(0x700, 0x1FF0 - 0x700));
     QCOMPARE(written.mid(0x1FF8, 8), original.mid(0x1FF8, 8)); // markers as loaded
     const save::SaveImage image = save::SaveImage::fromFileContents(written);
     for (int s = 0; s < 4; ++s)
         QCOMPARE(image.storedChecksum(s), image.computeChecksum(s));
     QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
+}
+
+void MainWindowTest::unchangedSaveRewritesTheSampleByteForByte()
+{
+    // A real save holds only values its fields can show, so loading and saving changes nothing.
+    const QByteArray sample =
+        fixtures::readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../samples/sample.srm"));
+    QCOMPARE(sample.size(), 8192);
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("sample.srm"), sample);
+    auto window = makeWindow();
+    window->openFile(path);
+    for (const char *slot : {"N11", "N21", "N31", "N41", "N11"})
+        window->findChild<QAction *>(QLatin1String(slot))->trigger();
+    window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+    QCOMPARE(fixtures::readFile(path), sample);
 }
 
 void MainWindowTest::savingTwiceWithBackupsKeepsNumberedCopies()
