@@ -21,6 +21,7 @@ struct CharacterRow {
 CharacterRow decodeCharacterRow(quint8 byte);
 // The byte of a row; bits 5-3 are always 0.
 quint8 encodeCharacterRow(const CharacterRow &row);
+// The row byte of character c, read and written whole.
 CharacterRow readCharacterRow(const ConstSlot &slot, int character);
 void writeCharacterRow(Slot slot, int character, const CharacterRow &row);
 
@@ -56,10 +57,11 @@ inline constexpr int kEquipmentSlotCount = 5;
 
 // Record offset of an equipment slot.
 int equipmentOffset(EquipmentSlot slot);
+// The item identifier worn in an equipment slot.
 quint8 readEquipment(const ConstSlot &slot, int character, EquipmentSlot equipment);
 void writeEquipment(Slot slot, int character, EquipmentSlot equipment, quint8 item);
 
-// Battle command 0-3.
+// The ability identifier of battle command 0-3.
 quint8 readCommand(const ConstSlot &slot, int character, int command);
 void writeCommand(Slot slot, int character, int command, quint8 ability);
 
@@ -81,6 +83,7 @@ JobProgress decodeJobProgress(quint16 word);
 quint16 encodeJobProgress(const JobProgress &progress);
 // Job 0-21 of character c in the job table.
 JobProgress readJobProgress(const ConstSlot &slot, int character, int job);
+// Rewrites the job's word whole.
 void writeJobProgress(Slot slot, int character, int job, const JobProgress &progress);
 
 } // namespace save
