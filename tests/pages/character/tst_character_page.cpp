@@ -75,9 +75,10 @@ void setWordAt(QByteArray &image, int slotOffset, int value)
     setByteAt(image, slotOffset, value & 0xFF);
     setByteAt(image, slotOffset + 1, (value >> 8) & 0xFF);
 }
-QByteArray slotBytes(const QByteArray &image, int slot = 0)
+// The four character records of the shown slot.
+QByteArray records(const QByteArray &image)
 {
-    return image.mid(imageOffset(slot, 0), 0x700);
+    return image.mid(imageOffset(0, 0), 4 * 0x50);
 }
 
 // Four members whose every shown field is in range, so that storing them unchanged writes the
@@ -401,7 +402,7 @@ void CharacterPageTest::unchangedSaveKeepsTheSlot()
     control<QAction>("N21")->trigger();
     control<QAction>("N11")->trigger();
     const QByteArray file = saveAndReadBack();
-    QCOMPARE(slotBytes(file).left(0x140).toHex(), slotBytes(image).left(0x140).toHex());
+    QCOMPARE(records(file).toHex(), records(image).toHex());
 }
 
 void CharacterPageTest::rowBytesShowAndStore_data()
