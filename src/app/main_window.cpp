@@ -238,6 +238,15 @@ void MainWindow::openFromDialog()
     loadFile(path);
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // Menus announce their entries' (empty) status tips, which would wipe the current hint; the status
+    // bar belongs to the button hints alone.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();

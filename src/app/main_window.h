@@ -31,6 +31,7 @@ public:
     save::SaveDocument *document() const { return m_document; }
 
 protected:
+    bool event(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

@@ -508,6 +508,10 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
     QTest::qWait(20);
     QCOMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
 
+    // Nor is the menu, whose entries announce empty status tips while the pointer passes over them.
+    window->findChild<QAction *>(QStringLiteral("Open1"))->showStatusText(window.get());
+    QCOMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+
     // A point of the page that no control covers clears it.
     FIND_CHILD(page, QWidget, window.get(), "TabSheet1");
     QPoint background;
