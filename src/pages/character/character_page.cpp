@@ -8,6 +8,7 @@
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
 #include "widgets/number_edit.h"
+#include "widgets/push_button.h"
 #include "widgets/selection_dialog.h"
 
 #include <QCheckBox>
@@ -105,9 +106,7 @@ NumberEdit *makeNumberEdit(const NumberField &field, QWidget *parent)
 
 QPushButton *makeButton(const QString &objectName, const QString &caption, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
+    QPushButton *button = makePushButton(objectName, caption, parent);
     button->setFixedHeight(rowHeight(button));
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include "save/save_document.h"
 #include "tables/game_texts.h"
+#include "widgets/push_button.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,14 +31,6 @@ QString captionOf(const Category &category)
     return category.job < 0 ? caption : tables::jobName(category.job) + caption;
 }
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    // Return must not fire a button the user did not pick.
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 EquippableTypesDialog::EquippableTypesDialog(const save::SaveDocument *document, QWidget *parent)
@@ -58,9 +51,9 @@ EquippableTypesDialog::EquippableTypesDialog(const save::SaveDocument *document,
     }
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *all = makeButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
-    QPushButton *cancel = makeButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makeButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
+    QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
+    QPushButton *cancel = makePushButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
+    QPushButton *ok = makePushButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
     buttons->addWidget(all);
     buttons->addWidget(cancel);
     buttons->addWidget(ok);

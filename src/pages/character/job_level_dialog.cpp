@@ -3,6 +3,7 @@
 #include "save/save_document.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
+#include "widgets/push_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,15 +17,6 @@ constexpr int kColumnsPerBlock = 6; // name, level, its maximum, AP, its maximum
 constexpr int kRowHeight = 32;
 // The first job's AP field stops at its game maximum; every other field takes what its bits hold.
 constexpr int kFirstJobApLimit = 350;
-
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    // Return must not fire a button the user did not pick.
-    button->setAutoDefault(false);
-    return button;
-}
 
 NumberEdit *makeField(int number, int limit, int gameMaximum, QWidget *parent)
 {
@@ -85,10 +77,10 @@ JobLevelDialog::JobLevelDialog(const save::SaveDocument *document, QWidget *pare
     layout->addLayout(grid);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *levelMax = makeButton(QStringLiteral("Button1"), QStringLiteral("JLVMAX"), this);
-    QPushButton *apMax = makeButton(QStringLiteral("Button4"), QStringLiteral("APMAX"), this);
-    QPushButton *cancel = makeButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makeButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
+    QPushButton *levelMax = makePushButton(QStringLiteral("Button1"), QStringLiteral("JLVMAX"), this);
+    QPushButton *apMax = makePushButton(QStringLiteral("Button4"), QStringLiteral("APMAX"), this);
+    QPushButton *cancel = makePushButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
+    QPushButton *ok = makePushButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
     buttons->addStretch();
     buttons->addWidget(levelMax);
     buttons->addWidget(apMax);

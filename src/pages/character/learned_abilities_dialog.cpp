@@ -3,6 +3,7 @@
 #include "save/save_document.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
+#include "widgets/push_button.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,14 +20,6 @@ constexpr int kCountMaximum = 255;
 // The boxes "適正化" clears (check boxes 1, 2, 3, 5, 28, 34, 36, 37); the others keep their state.
 constexpr int kTidiedBoxes[] = {0, 1, 2, 4, 27, 33, 35, 36};
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    // Return must not fire a button the user did not pick.
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 LearnedAbilitiesDialog::LearnedAbilitiesDialog(const save::SaveDocument *document, QWidget *parent)
@@ -59,10 +52,10 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const save::SaveDocument *documen
     m_count->setFixedWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     auto *unitLabel = new QLabel(QStringLiteral("個"), this);
     unitLabel->setObjectName(QStringLiteral("Label2"));
-    QPushButton *all = makeButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
-    QPushButton *tidy = makeButton(QStringLiteral("Button2"), QStringLiteral("適正化"), this);
-    QPushButton *cancel = makeButton(QStringLiteral("Button3"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makeButton(QStringLiteral("Button4"), QStringLiteral("OK"), this);
+    QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
+    QPushButton *tidy = makePushButton(QStringLiteral("Button2"), QStringLiteral("適正化"), this);
+    QPushButton *cancel = makePushButton(QStringLiteral("Button3"), QStringLiteral("キャンセル"), this);
+    QPushButton *ok = makePushButton(QStringLiteral("Button4"), QStringLiteral("OK"), this);
     bottom->addWidget(countLabel);
     bottom->addWidget(m_count);
     bottom->addWidget(unitLabel);
