@@ -155,7 +155,7 @@ void MainWindow::buildPages()
     // Sits over the lower right corner of the pages.
     m_revertAllButton = new QPushButton(QStringLiteral("全て戻す"), central);
     m_revertAllButton->setObjectName(QStringLiteral("ButtonStatusAll"));
-    m_revertAllButton->setFixedSize(81, 64);
+    m_revertAllButton->setFixedSize(kRevertAllButtonSize);
     connect(m_revertAllButton, &QPushButton::clicked, this, &MainWindow::revertVisiblePage);
 
     grid->addWidget(m_pageControl, 0, 0);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 namespace save {
 class SaveDocument;
 }
+
+// The main window's revert-all button sits over the lower right corner of every page; pages keep
+// that corner free.
+inline constexpr QSize kRevertAllButtonSize(81, 64);
 
 // One tab of the main window. load() fills its controls from the current slot of the working
 // image; store() writes its pending fields back. Fields that dialogs and buttons write at once

@@ -78,6 +78,7 @@ struct JobProgress {
 inline constexpr int kMaxJobLevel = 0xF;
 inline constexpr int kMaxJobAp = 0xFFF;
 
+// Level (bits 15-12) and AP (bits 11-0) of a job-table word.
 JobProgress decodeJobProgress(quint16 word);
 // The word of a job's progress; level and AP are cut to 4 and 12 bits.
 quint16 encodeJobProgress(const JobProgress &progress);

@@ -20,12 +20,14 @@ LearnedAbilities decodeLearnedAbilities(const QByteArray &bytes);
 // The 18 bytes rebuilt from the flags, the bits without an ability written 0.
 QByteArray encodeLearnedAbilities(const LearnedAbilities &abilities);
 
+// The character's learned-ability flags in a slot.
 LearnedAbilities readLearnedAbilities(const ConstSlot &slot, int character);
 // Rewrites the character's first 18 bytes whole; bytes 18-19 keep their values.
 void writeLearnedAbilities(Slot slot, int character, const LearnedAbilities &abilities);
 
 // The number of learned abilities as the save records it, independent of the flags.
 quint8 readLearnedAbilityCount(const ConstSlot &slot, int character);
+// Stores the count byte alone.
 void writeLearnedAbilityCount(Slot slot, int character, quint8 count);
 
 } // namespace save

@@ -183,11 +183,6 @@ void NumberEdit::keyPressEvent(QKeyEvent *event)
     event->setAccepted(passed.isAccepted());
 }
 
-void NumberEdit::keyReleaseEvent(QKeyEvent *event)
-{
-    QLineEdit::keyReleaseEvent(event);
-}
-
 void NumberEdit::wheelEvent(QWheelEvent *event)
 {
     // The wheel never scrolls anything behind the field.

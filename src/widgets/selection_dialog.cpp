@@ -3,6 +3,7 @@
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
 #include "widgets/number_edit.h"
+#include "widgets/push_button.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -55,19 +56,18 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     m_count->hide();
     m_countLabel->setBuddy(m_count);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("Button2"));
+    m_cancel = makePushButton(QStringLiteral("Button1"), QStringLiteral("キャンセル"), this);
+    m_ok = makePushButton(QStringLiteral("Button2"), QStringLiteral("OK"), this);
+    // Return takes the highlighted row, as in any list picker.
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    m_cancel->setObjectName(QStringLiteral("Button1"));
 
     auto *layout = new QGridLayout(this);
     for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations})
         layout->addWidget(list, 0, 0, 1, 5);
     layout->addWidget(m_identifierLabel, 1, 0);
     layout->addWidget(m_identifier, 1, 1);
-    layout->addWidget(m_ok, 1, 3);
-    layout->addWidget(m_cancel, 1, 4);
+    layout->addWidget(m_cancel, 1, 3);
+    layout->addWidget(m_ok, 1, 4);
     layout->addWidget(m_countLabel, 2, 0);
     layout->addWidget(m_count, 2, 1);
     layout->setRowStretch(0, 1);
@@ -178,8 +178,12 @@ void SelectionDialog::takeIdentifierFromRow(QListWidget *list)
     if (m_following)
         return;
     const QList<QListWidgetItem *> selected = list->selectedItems();
-    if (selected.isEmpty())
+    if (selected.isEmpty()) {
+        // Ctrl+click can empty a list; the row the user last took stays the choice.
+        if (QListWidgetItem *current = list->currentItem())
+            current->setSelected(true);
         return;
+    }
     const int row = list->row(selected.first());
     m_identifier->setValue(list == m_abilities ? abilityIdentifierOfRow(row) : row);
 }

@@ -38,6 +38,7 @@ private slots:
     void abilityIdentifierSelectsRow();
     void typedIdentifierWithoutRowIsStillReturned();
     void clickingTheSelectedRowAgainTakesIt();
+    void ctrlClickCannotEmptyTheChoice();
     void typingSelectsRowsAtOnce_data();
     void typingSelectsRowsAtOnce();
     void doubleClickConfirmsOnlyWhenAsked_data();
@@ -250,6 +251,20 @@ void SelectionDialogTest::clickingTheSelectedRowAgainTakesIt()
     QCOMPARE(selectedRow(abilities), 20);
     support::clickRow(abilities, 20);
     QCOMPARE(dialog.identifier(), 0x14);
+}
+
+void SelectionDialogTest::ctrlClickCannotEmptyTheChoice()
+{
+    SelectionDialog dialog;
+    dialog.showList(List::Destinations);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    FIND_CHILD(destinations, QListWidget, &dialog, QStringLiteral("ListBox4"));
+    support::clickRow(destinations, 3);
+    QTest::mouseClick(destinations->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      destinations->visualItemRect(destinations->item(3)).center());
+    QCOMPARE(dialog.selectedDestination(), 3);
+    QCOMPARE(dialog.identifier(), 3);
 }
 
 void SelectionDialogTest::typingSelectsRowsAtOnce_data()

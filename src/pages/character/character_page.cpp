@@ -71,7 +71,6 @@ constexpr EquipmentButton kEquipmentButtons[save::kEquipmentSlotCount] = {
 };
 
 // The main window's revert-all button lies over the lower right corner of the page.
-constexpr QSize kRevertAllButtonSize(81, 64);
 
 constexpr int kPartySize = save::layout::kCharacterCount;
 constexpr int kCommandCount = save::layout::record::kCommandCount;
@@ -497,7 +496,9 @@ void CharacterPage::storeStatus()
 bool CharacterPage::eventFilter(QObject *watched, QEvent *event)
 {
     // A press on any row's radio button stores first, also on the one already selected.
-    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QRadioButton *>(watched))
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && qobject_cast<QRadioButton *>(watched))
         storeBeforeCharacterChange();
     return EditorPage::eventFilter(watched, event);
 }
