@@ -72,28 +72,24 @@ QString nextBackupPath(const QString &path)
 WriteResult makeBackup(const QString &path)
 {
     WriteResult result;
+    QString backup;
     // Another program may take a name between the look and the copy; QFile::copy then fails
     // rather than overwrite, and the next free name is tried.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const QString backup = nextBackupPath(path);
+        backup = nextBackupPath(path);
         if (backup.isEmpty()) {
-            result.error = WriteError::Backup;
-            result.message =
-                messages::cannotBackUp(path + QStringLiteral(".bak") + QString::number(kMaxBackupNumber + 1));
-            return result;
+            backup = path + QStringLiteral(".bak") + QString::number(kMaxBackupNumber + 1);
+            break;
         }
         if (QFile::copy(path, backup)) {
             result.backupPath = backup;
             return result;
         }
-        if (!QFileInfo::exists(backup)) {
-            result.error = WriteError::Backup;
-            result.message = messages::cannotBackUp(backup);
-            return result;
-        }
+        if (!QFileInfo::exists(backup))
+            break;
     }
     result.error = WriteError::Backup;
-    result.message = messages::cannotBackUp(nextBackupPath(path));
+    result.message = messages::cannotBackUp(backup);
     return result;
 }
 
