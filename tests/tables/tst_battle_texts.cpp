@@ -1,26 +1,12 @@
+#include "support/text_measure.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
 #include "tables/tsv_table.h"
 
 #include <QSet>
-#include <QStringEncoder>
 #include <QTest>
 
 namespace {
-
-// Bytes the text takes in Shift-JIS, or -1 when it has a character Shift-JIS lacks.
-int shiftJisBytes(const QString &text)
-{
-    QStringEncoder encoder("Shift_JIS");
-    if (encoder.isValid()) {
-        const QByteArray encoded = encoder.encode(text);
-        return encoder.hasError() ? -1 : int(encoded.size());
-    }
-    int bytes = 0; // no codec in this Qt build: ASCII and half-width kana take one byte, the rest two
-    for (const QChar c : text)
-        bytes += c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 1 : 2;
-    return bytes;
-}
 
 // The ability each learned-ability check box stands for, in check-box order.
 QList<int> learnedAbilityIds()
@@ -101,7 +87,7 @@ void BattleTextsTest::listsAreCompleteAndDistinct()
         const QString value = textOf(list, index);
         const QByteArray label = QByteArray::number(index);
         QVERIFY2(!value.isEmpty() && value.trimmed() == value, label.constData());
-        const int bytes = shiftJisBytes(value);
+        const int bytes = support::shiftJisBytes(value);
         QVERIFY2(value.size() <= 8 && bytes >= 0 && bytes <= 16, label.constData());
         QVERIFY2(!seen.contains(value), label.constData());
         seen.insert(value);

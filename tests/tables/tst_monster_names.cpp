@@ -1,8 +1,8 @@
+#include "support/text_measure.h"
 #include "tables/name_tables.h"
 #include "tables/tsv_table.h"
 
 #include <QSet>
-#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -64,17 +64,14 @@ void MonsterNamesTest::dataFileListsEveryIdentifierOnce()
 // The game stores a monster name in 16 bytes of Shift-JIS: eight full-width characters.
 void MonsterNamesTest::everyNameFitsTheGameField()
 {
-    QStringEncoder shiftJis("Shift_JIS");
     for (int id = 0; id < kIdCount; ++id) {
         const QString name = tables::monsterName(quint8(id));
         const QByteArray label = QByteArray::number(id, 16);
         QVERIFY2(!name.isEmpty(), label.constData());
         QVERIFY2(name.size() <= 8, label.constData());
         QVERIFY2(name.trimmed() == name, label.constData());
-        if (shiftJis.isValid()) {
-            const QByteArray encoded = shiftJis.encode(name);
-            QVERIFY2(!shiftJis.hasError() && encoded.size() <= 16, label.constData());
-        }
+        const int bytes = support::shiftJisBytes(name);
+        QVERIFY2(bytes > 0 && bytes <= 16, label.constData());
     }
 }
 

@@ -1,9 +1,9 @@
+#include "support/text_measure.h"
 #include "tables/name_tables.h"
 #include "tables/tsv_table.h"
 
 #include <QHash>
 #include <QSet>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <algorithm>
@@ -14,20 +14,6 @@ constexpr int kIdCount = 256;
 const QString kEmpty = QStringLiteral("（空白）");
 const QString kPlaceholder = QStringLiteral("アイテム００００");
 const QString kUnknownPlace = QStringLiteral("不明");
-
-// Bytes the text takes in the game's Shift-JIS, or -1 when it has a character Shift-JIS lacks.
-int shiftJisBytes(const QString &text)
-{
-    QStringEncoder encoder("Shift_JIS");
-    if (encoder.isValid()) {
-        const QByteArray encoded = encoder.encode(text);
-        return encoder.hasError() ? -1 : int(encoded.size());
-    }
-    int bytes = 0; // no codec in this Qt build: ASCII and half-width kana take one byte, the rest two
-    for (const QChar c : text)
-        bytes += c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 1 : 2;
-    return bytes;
-}
 
 QByteArray hexLabel(int id)
 {
@@ -212,7 +198,7 @@ void NameTablesTest::itemTable()
             QVERIFY2(!names.contains(text), label.constData());
             names.insert(text);
         }
-        const int bytes = shiftJisBytes(text);
+        const int bytes = support::shiftJisBytes(text);
         QVERIFY2(text.size() <= 9 && bytes >= 0 && bytes <= 18, label.constData());
     }
     QCOMPARE(names.size(), 222);
@@ -253,7 +239,7 @@ void NameTablesTest::abilityTable()
             continue;
         }
         QVERIFY2(!text.isEmpty() && text.trimmed() == text, label.constData());
-        const int bytes = shiftJisBytes(text);
+        const int bytes = support::shiftJisBytes(text);
         QVERIFY2(text.size() <= 8 && bytes >= 0 && bytes <= 16, label.constData());
         QVERIFY2(!names.contains(text), label.constData());
         names.insert(text);
