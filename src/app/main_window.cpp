@@ -6,7 +6,7 @@
 #include "pages/character/character_page.h"
 #include "pages/party/party_page.h"
 #include "pages/world/world_page.h"
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "save/slot_layout.h"
 
 #include <QDragEnterEvent>
@@ -48,7 +48,7 @@ std::span<const save::layout::Range> revertRangesOfPage(int page)
 } // namespace
 
 MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
-    : QMainWindow(parent), m_settingsPath(settingsPath), m_document(new save::SaveDocument(this))
+    : QMainWindow(parent), m_settingsPath(settingsPath), m_document(new SaveDocument(this))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Aldervale セーブデータ改造ツール"));
@@ -60,7 +60,7 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
-    connect(m_document, &save::SaveDocument::refillRequested, this, &MainWindow::inputValue);
+    connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::inputValue);
 
     // Fixed to the size its layout needs, with pages hidden or shown alike.
     adjustSize();
@@ -131,7 +131,7 @@ void MainWindow::buildMenus()
     m_doubleClickAction = addAction(optionMenu, "N5", QStringLiteral("ダブルクリックで決定"));
     m_doubleClickAction->setCheckable(true);
     m_doubleClickAction->setChecked(true);
-    connect(m_doubleClickAction, &QAction::toggled, m_document, &save::SaveDocument::setConfirmByDoubleClick);
+    connect(m_doubleClickAction, &QAction::toggled, m_document, &SaveDocument::setConfirmByDoubleClick);
     optionMenu->addSeparator();
     connect(addAction(optionMenu, "About1", QStringLiteral("バージョン情報")), &QAction::triggered, this,
             &MainWindow::showAbout);

@@ -10,9 +10,7 @@ class PartyPage;
 class WorldPage;
 class StatusHints;
 
-namespace save {
 class SaveDocument;
-}
 
 // The editor's only window: menus, the three pages, revert-all, the status bar, and the flow of
 // opening, choosing a slot and saving.
@@ -28,7 +26,7 @@ public:
     // Opens path as if it had been chosen in the open dialog.
     void openFile(const QString &path);
 
-    save::SaveDocument *document() const { return m_document; }
+    SaveDocument *document() const { return m_document; }
 
 protected:
     bool event(QEvent *event) override;
@@ -56,7 +54,7 @@ private:
     void writeSettings();
 
     QString m_settingsPath;
-    save::SaveDocument *m_document;
+    SaveDocument *m_document;
     QString m_openDialogFile;
 
     QAction *m_saveAction = nullptr;

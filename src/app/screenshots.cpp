@@ -5,7 +5,7 @@
 #include "pages/character/job_level_dialog.h"
 #include "pages/character/learned_abilities_dialog.h"
 #include "save/character_record.h"
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "widgets/selection_dialog.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
     // Everything is pictured on the shown slot's first character.
     if (auto *first = window.findChild<QRadioButton *>(QStringLiteral("RadioButtonChara1")))
         first->click();
-    save::SaveDocument *document = window.document();
+    SaveDocument *document = window.document();
 
     auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl"));
     bool ok = true;

@@ -1,7 +1,7 @@
 #include "pages/editor_page.h"
 
-#include "save/save_document.h"
+#include "document/save_document.h"
 
-EditorPage::EditorPage(save::SaveDocument *document, QWidget *parent) : QWidget(parent), m_document(document)
+EditorPage::EditorPage(SaveDocument *document, QWidget *parent) : QWidget(parent), m_document(document)
 {
 }

@@ -3,9 +3,7 @@
 #include <QSize>
 #include <QWidget>
 
-namespace save {
 class SaveDocument;
-}
 
 // The main window's revert-all button sits over the lower right corner of every page; pages keep
 // that corner free.
@@ -18,14 +16,14 @@ class EditorPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit EditorPage(save::SaveDocument *document, QWidget *parent = nullptr);
+    explicit EditorPage(SaveDocument *document, QWidget *parent = nullptr);
 
     virtual void load() = 0;
     virtual void store() = 0;
 
 protected:
-    save::SaveDocument *document() const { return m_document; }
+    SaveDocument *document() const { return m_document; }
 
 private:
-    save::SaveDocument *m_document;
+    SaveDocument *m_document;
 };

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "app/settings.h"
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "save/save_image.h"
 #include "support/save_fixtures.h"
 #include "support/test_support.h"

@@ -1,4 +1,4 @@
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "save/save_file.h"
 #include "support/save_fixtures.h"
 

@@ -1,4 +1,5 @@
 #include "save/byte_fields.h"
+#include "save/field.h"
 #include "save/save_image.h"
 #include "save/slot_layout.h"
 
@@ -18,6 +19,8 @@ private slots:
     void tailIsKeptBeyondTheImage();
     void copySlotRangeTouchesOnlyTheRange();
     void fieldHelpers();
+    void declaredFields_data();
+    void declaredFields();
     void bitRunOrders();
 };
 
@@ -126,6 +129,47 @@ void SaveImageTest::fieldHelpers()
     save::writeU32(bytes, 4, 0xDEADBEEF);
     QCOMPARE(bytes.mid(4, 4), QByteArray("\xEF\xBE\xAD\xDE", 4));
     QCOMPARE(save::readU32(bytes, 4), quint32(0xDEADBEEF));
+}
+
+void SaveImageTest::declaredFields_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QByteArray>("written"); // the bytes at the field's offset and the one after it
+    QTest::addColumn<quint32>("readBack");
+    QTest::addColumn<quint32>("maximum");
+
+    using save::FieldWidth;
+    QTest::newRow("u8 cut") << int(FieldWidth::U8) << quint32(0x1AB) << QByteArray("\xAB\x00", 2)
+                            << quint32(0xAB) << quint32(0xFF);
+    QTest::newRow("u16") << int(FieldWidth::U16) << quint32(0x1234) << QByteArray("\x34\x12\x00", 3)
+                         << quint32(0x1234) << quint32(0xFFFF);
+    QTest::newRow("u24 word then high byte")
+        << int(FieldWidth::U24) << quint32(0x1FEDCBA) << QByteArray("\xBA\xDC\xFE\x00", 4)
+        << quint32(0xFEDCBA) << quint32(0xFFFFFF);
+    QTest::newRow("u32") << int(FieldWidth::U32) << quint32(0x80000001)
+                         << QByteArray("\x01\x00\x00\x80\x00", 5) << quint32(0x80000001)
+                         << quint32(0xFFFFFFFF);
+}
+
+void SaveImageTest::declaredFields()
+{
+    QFETCH(int, width);
+    QFETCH(quint32, value);
+    QFETCH(QByteArray, written);
+    QFETCH(quint32, readBack);
+    QFETCH(quint32, maximum);
+
+    QByteArray image(SaveImage::kSize, '\0');
+    // Placed in character record 1 of slot 3, as a record field would be.
+    const save::Field field = save::Field{0x0C, save::FieldWidth(width)}.at(0x50);
+    save::writeField(save::Slot(image, 3), field, value);
+    QCOMPARE(image.mid(3 * 0x700 + 0x5C, written.size()), written);
+    // Nothing outside the field changed.
+    QCOMPARE(SaveImage::kSize - image.count('\0'), written.size() - written.count('\0'));
+    QCOMPARE(save::readField(save::ConstSlot(image, 3), field), readBack);
+    QCOMPARE(field.maximum(), maximum);
+    QCOMPARE(field.size(), written.size() - 1);
 }
 
 void SaveImageTest::bitRunOrders()

@@ -3,7 +3,7 @@
 #include "pages/character/equippable_types_dialog.h"
 #include "pages/character/job_level_dialog.h"
 #include "pages/character/learned_abilities_dialog.h"
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "save/slot_layout.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
@@ -127,7 +127,7 @@ bool showsGameMaxima(const auto &edits)
 
 } // namespace
 
-CharacterPage::CharacterPage(save::SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
+CharacterPage::CharacterPage(SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
 

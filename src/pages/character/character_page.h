@@ -19,7 +19,7 @@ class CharacterPage : public EditorPage {
     Q_OBJECT
 
 public:
-    explicit CharacterPage(save::SaveDocument *document, QWidget *parent = nullptr);
+    explicit CharacterPage(SaveDocument *document, QWidget *parent = nullptr);
 
     void load() override;
     void store() override;

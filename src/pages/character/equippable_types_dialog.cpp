@@ -1,6 +1,6 @@
 #include "pages/character/equippable_types_dialog.h"
 
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "tables/game_texts.h"
 #include "widgets/push_button.h"
 
@@ -33,7 +33,7 @@ QString captionOf(const Category &category)
 
 } // namespace
 
-EquippableTypesDialog::EquippableTypesDialog(const save::SaveDocument *document, QWidget *parent)
+EquippableTypesDialog::EquippableTypesDialog(const SaveDocument *document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TForm6"));
@@ -78,12 +78,12 @@ save::EquippableTypes EquippableTypesDialog::types() const
     return types;
 }
 
-void EquippableTypesDialog::writeTo(save::SaveDocument *document) const
+void EquippableTypesDialog::writeTo(SaveDocument *document) const
 {
     save::writeEquippableTypes(document->workingSlot(), document->currentCharacter(), types());
 }
 
-bool EquippableTypesDialog::run(QWidget *parent, save::SaveDocument *document)
+bool EquippableTypesDialog::run(QWidget *parent, SaveDocument *document)
 {
     EquippableTypesDialog dialog(document, parent);
     if (dialog.exec() != QDialog::Accepted)

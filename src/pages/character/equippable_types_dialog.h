@@ -8,9 +8,7 @@
 
 class QCheckBox;
 
-namespace save {
 class SaveDocument;
-}
 
 // Which categories of equipment the current character may wear, one check box per category.
 // Nothing is written until the user confirms.
@@ -19,14 +17,14 @@ class EquippableTypesDialog : public QDialog {
 
 public:
     // Filled from the current character of the document's working image.
-    explicit EquippableTypesDialog(const save::SaveDocument *document, QWidget *parent = nullptr);
+    explicit EquippableTypesDialog(const SaveDocument *document, QWidget *parent = nullptr);
 
     save::EquippableTypes types() const;
     // Writes the boxes into the current character of the working image.
-    void writeTo(save::SaveDocument *document) const;
+    void writeTo(SaveDocument *document) const;
 
     // Shows the dialog for the current character and writes on OK; true when it was accepted.
-    static bool run(QWidget *parent, save::SaveDocument *document);
+    static bool run(QWidget *parent, SaveDocument *document);
 
 private:
     void checkAll();

@@ -1,6 +1,6 @@
 #include "pages/character/job_level_dialog.h"
 
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
@@ -34,7 +34,7 @@ QLabel *maximumLabel(int maximum, QWidget *parent)
 }
 } // namespace
 
-JobLevelDialog::JobLevelDialog(const save::SaveDocument *document, QWidget *parent)
+JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm4"));
@@ -100,14 +100,14 @@ save::JobProgress JobLevelDialog::progress(int job) const
     return {quint8(m_levels[job]->value()), quint16(m_ap[job]->value())};
 }
 
-void JobLevelDialog::writeTo(save::SaveDocument *document) const
+void JobLevelDialog::writeTo(SaveDocument *document) const
 {
     // The base class's word is not ours to write.
     for (int job = 0; job < save::kJobsWithMaxima; ++job)
         save::writeJobProgress(document->workingSlot(), document->currentCharacter(), job, progress(job));
 }
 
-bool JobLevelDialog::run(QWidget *parent, save::SaveDocument *document)
+bool JobLevelDialog::run(QWidget *parent, SaveDocument *document)
 {
     JobLevelDialog dialog(document, parent);
     if (dialog.exec() != QDialog::Accepted)

@@ -8,9 +8,7 @@
 
 class NumberEdit;
 
-namespace save {
 class SaveDocument;
-}
 
 // Job level and AP of the current character in each job but the base class, beside the game's
 // maxima. Nothing is written until the user confirms.
@@ -19,14 +17,14 @@ class JobLevelDialog : public QDialog {
 
 public:
     // Filled from the current character of the document's working image.
-    explicit JobLevelDialog(const save::SaveDocument *document, QWidget *parent = nullptr);
+    explicit JobLevelDialog(const SaveDocument *document, QWidget *parent = nullptr);
 
     save::JobProgress progress(int job) const;
     // Writes the fields into the current character's job table in the working image.
-    void writeTo(save::SaveDocument *document) const;
+    void writeTo(SaveDocument *document) const;
 
     // Shows the dialog for the current character and writes on OK; true when it was accepted.
-    static bool run(QWidget *parent, save::SaveDocument *document);
+    static bool run(QWidget *parent, SaveDocument *document);
 
 private:
     void fillLevelsToMaximum();

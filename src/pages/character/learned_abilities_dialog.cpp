@@ -1,6 +1,6 @@
 #include "pages/character/learned_abilities_dialog.h"
 
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
@@ -22,7 +22,7 @@ constexpr int kTidiedBoxes[] = {0, 1, 2, 4, 27, 33, 35, 36};
 
 } // namespace
 
-LearnedAbilitiesDialog::LearnedAbilitiesDialog(const save::SaveDocument *document, QWidget *parent)
+LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm7"));
@@ -96,14 +96,14 @@ int LearnedAbilitiesDialog::count() const
     return m_count->value();
 }
 
-void LearnedAbilitiesDialog::writeTo(save::SaveDocument *document) const
+void LearnedAbilitiesDialog::writeTo(SaveDocument *document) const
 {
     const int character = document->currentCharacter();
     save::writeLearnedAbilityCount(document->workingSlot(), character, quint8(count()));
     save::writeLearnedAbilities(document->workingSlot(), character, abilities());
 }
 
-bool LearnedAbilitiesDialog::run(QWidget *parent, save::SaveDocument *document)
+bool LearnedAbilitiesDialog::run(QWidget *parent, SaveDocument *document)
 {
     LearnedAbilitiesDialog dialog(document, parent);
     if (dialog.exec() != QDialog::Accepted)

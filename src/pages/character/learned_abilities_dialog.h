@@ -9,9 +9,7 @@
 class QCheckBox;
 class NumberEdit;
 
-namespace save {
 class SaveDocument;
-}
 
 // The abilities the current character has learned, one check box each, and the count the save
 // keeps beside them. Nothing is written until the user confirms.
@@ -20,15 +18,15 @@ class LearnedAbilitiesDialog : public QDialog {
 
 public:
     // Filled from the current character of the document's working image.
-    explicit LearnedAbilitiesDialog(const save::SaveDocument *document, QWidget *parent = nullptr);
+    explicit LearnedAbilitiesDialog(const SaveDocument *document, QWidget *parent = nullptr);
 
     save::LearnedAbilities abilities() const;
     int count() const;
     // Writes the count and the boxes into the current character of the working image.
-    void writeTo(save::SaveDocument *document) const;
+    void writeTo(SaveDocument *document) const;
 
     // Shows the dialog for the current character and writes on OK; true when it was accepted.
-    static bool run(QWidget *parent, save::SaveDocument *document);
+    static bool run(QWidget *parent, SaveDocument *document);
 
 private:
     void recount();

@@ -1,6 +1,6 @@
 #include "pages/party/party_page.h"
 
-PartyPage::PartyPage(save::SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
+PartyPage::PartyPage(SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
 }

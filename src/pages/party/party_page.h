@@ -6,7 +6,7 @@ class PartyPage : public EditorPage {
     Q_OBJECT
 
 public:
-    explicit PartyPage(save::SaveDocument *document, QWidget *parent = nullptr);
+    explicit PartyPage(SaveDocument *document, QWidget *parent = nullptr);
 
     void load() override;
     void store() override;

@@ -1,6 +1,6 @@
 #include "pages/world/world_page.h"
 
-WorldPage::WorldPage(save::SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
+WorldPage::WorldPage(SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
 }

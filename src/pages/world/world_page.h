@@ -6,7 +6,7 @@ class WorldPage : public EditorPage {
     Q_OBJECT
 
 public:
-    explicit WorldPage(save::SaveDocument *document, QWidget *parent = nullptr);
+    explicit WorldPage(SaveDocument *document, QWidget *parent = nullptr);
 
     void load() override;
     void store() override;

@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "save/save_document.h"
+#include "document/save_document.h"
 #include "support/save_fixtures.h"
 #include "support/test_support.h"
 #include "tables/name_tables.h"
@@ -763,7 +763,7 @@ void CharacterPageTest::pressOnTheSelectedRowStoresWithoutRefill()
 {
     QVERIFY(open(makeParty()));
     type("NumberEditStatus2", QStringLiteral("123456"));
-    QSignalSpy refills(m_window->document(), &save::SaveDocument::refillRequested);
+    QSignalSpy refills(m_window->document(), &SaveDocument::refillRequested);
     QTest::mouseClick(control<QRadioButton>("RadioButtonChara1"), Qt::LeftButton);
     QCOMPARE(m_window->document()->currentCharacter(), 0);
     QCOMPARE(refills.count(), 0);

@@ -6,8 +6,7 @@
 #include <QObject>
 #include <QString>
 
-namespace save {
-
+// Editor state, kept out of save/ so that tools link the format without it.
 // The open save as the editor sees it: the working image that pages edit, the reference image as
 // last loaded or saved, the file it came from, and the slot and character being shown. Owned by the
 // main window and handed to every page and dialog.
@@ -17,14 +16,14 @@ class SaveDocument : public QObject {
 public:
     explicit SaveDocument(QObject *parent = nullptr);
 
-    SaveImage &working() { return m_working; }
-    const SaveImage &working() const { return m_working; }
-    const SaveImage &reference() const { return m_reference; }
+    save::SaveImage &working() { return m_working; }
+    const save::SaveImage &working() const { return m_working; }
+    const save::SaveImage &reference() const { return m_reference; }
 
     // The current slot of each image.
-    Slot workingSlot() { return m_working.slot(m_currentSlot); }
-    ConstSlot workingSlot() const { return m_working.slot(m_currentSlot); }
-    ConstSlot referenceSlot() const { return m_reference.slot(m_currentSlot); }
+    save::Slot workingSlot() { return m_working.slot(m_currentSlot); }
+    save::ConstSlot workingSlot() const { return m_working.slot(m_currentSlot); }
+    save::ConstSlot referenceSlot() const { return m_reference.slot(m_currentSlot); }
 
     QString filePath() const { return m_filePath; }
     void setFilePath(const QString &path) { m_filePath = path; }
@@ -40,13 +39,13 @@ public:
 
     // Reads the file at path into both images and makes it the document's file. On failure nothing
     // changes and the result says why.
-    LoadResult load(const QString &path);
+    save::LoadResult load(const QString &path);
     // Both images back to zero bytes; the file path stays.
     void clearImages();
     // Copies the working image over the reference image with fresh checksums and writes it to the
     // file, after a numbered backup when asked for. On failure the reference image still equals the
     // file on disk.
-    WriteResult save(bool backup);
+    save::WriteResult save(bool backup);
 
     // Copies [begin, end) of the current slot from the reference image back into the working image.
     void revertRange(int begin, int end);
@@ -58,12 +57,10 @@ signals:
     void refillRequested();
 
 private:
-    SaveImage m_working;
-    SaveImage m_reference;
+    save::SaveImage m_working;
+    save::SaveImage m_reference;
     QString m_filePath;
     int m_currentSlot = 0;
     int m_currentCharacter = 0;
     bool m_confirmByDoubleClick = true;
 };
-
-} // namespace save

@@ -1,12 +1,10 @@
-#include "save/save_document.h"
-
-namespace save {
+#include "document/save_document.h"
 
 SaveDocument::SaveDocument(QObject *parent) : QObject(parent) {}
 
 void SaveDocument::setCurrentSlot(int slot)
 {
-    Q_ASSERT(slot >= 0 && slot < SaveImage::kSlotCount);
+    Q_ASSERT(slot >= 0 && slot < save::SaveImage::kSlotCount);
     m_currentSlot = slot;
 }
 
@@ -16,9 +14,9 @@ void SaveDocument::setCurrentCharacter(int character)
     m_currentCharacter = character;
 }
 
-LoadResult SaveDocument::load(const QString &path)
+save::LoadResult SaveDocument::load(const QString &path)
 {
-    LoadResult result = loadSaveFile(path);
+    save::LoadResult result = save::loadSaveFile(path);
     if (!result.ok())
         return result;
     m_reference = result.image;
@@ -33,11 +31,11 @@ void SaveDocument::clearImages()
     m_reference.clear();
 }
 
-WriteResult SaveDocument::save(bool backup)
+save::WriteResult SaveDocument::save(bool backup)
 {
-    SaveImage written = m_working;
+    save::SaveImage written = m_working;
     written.updateChecksums();
-    WriteResult result = writeSaveFile(m_filePath, written.fileContents(), backup);
+    save::WriteResult result = save::writeSaveFile(m_filePath, written.fileContents(), backup);
     if (result.ok())
         m_reference = written;
     return result;
@@ -47,5 +45,3 @@ void SaveDocument::revertRange(int begin, int end)
 {
     m_working.copySlotRange(m_reference, m_currentSlot, begin, end);
 }
-
-} // namespace save
