@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -531,6 +532,12 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
 
 void MainWindowTest::aboutBoxShowsLinks()
 {
+    // As the program runs: its font is set in pixels.
+    const QFont appFont = QApplication::font();
+    QFont pixelFont = appFont;
+    pixelFont.setPixelSize(12);
+    QApplication::setFont(pixelFont);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(appFont); });
     auto window = makeWindow();
     auto answer = support::answerNextModal([](QWidget *modal) {
         QCOMPARE(modal->objectName(), QStringLiteral("TInfoForm"));
@@ -548,6 +555,14 @@ void MainWindowTest::aboutBoxShowsLinks()
             if (!texts.contains(QString::fromUtf8(expected)))
                 support::reportModalProblem(QStringLiteral("no label %1").arg(QString::fromUtf8(expected)));
         }
+        // The title stands out, although the program font is set in pixels.
+        const auto labels = modal->findChildren<QLabel *>();
+        const auto title = std::find_if(labels.begin(), labels.end(), [](QLabel *label) {
+            return label->text() == QLatin1String("Aldervale");
+        });
+        if (title == labels.end() ||
+            QFontInfo((*title)->font()).pixelSize() <= QFontInfo(mail->font()).pixelSize())
+            support::reportModalProblem(QStringLiteral("title not enlarged"));
         modal->findChild<QPushButton *>()->click();
     });
     window->findChild<QAction *>(QStringLiteral("About1"))->trigger();
