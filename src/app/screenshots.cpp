@@ -1,11 +1,11 @@
 #include "app/screenshots.h"
 
 #include "app/main_window.h"
+#include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
 #include "pages/character/job_level_dialog.h"
 #include "pages/character/learned_abilities_dialog.h"
 #include "save/character_record.h"
-#include "document/save_document.h"
 #include "widgets/selection_dialog.h"
 
 #include <QApplication>
