@@ -382,8 +382,14 @@ void MainWindowTest::failedLoadKeepsWhatIsShown()
     window->openFile(good);
     window->document()->workingSlot().setU8(0x10, 0xEE); // an edit that must survive
 
-    auto answer = support::pressOkOnNextMessageBox();
+    // The edit is not saved; the load fails and the edit is still there.
+    std::optional<support::ModalAnswer> warning;
+    auto question = support::pressButtonOnNextMessageBox(
+        QStringLiteral("保存しない"), [&] { warning.emplace(support::pressOkOnNextMessageBox()); });
     window->openFile(bad);
+    VERIFY_MODAL_ANSWERED(question);
+    QVERIFY(warning);
+    auto &answer = *warning;
     VERIFY_MODAL_ANSWERED(answer);
     QCOMPARE(answer.text(), message);
     QCOMPARE(window->document()->filePath(), good);
