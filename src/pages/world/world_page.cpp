@@ -1,6 +1,7 @@
 #include "pages/world/world_page.h"
 
 #include "document/save_document.h"
+#include "pages/editor_section.h"
 #include "pages/world/position_section.h"
 #include "pages/world/timer_section.h"
 #include "pages/world/vehicle_section.h"
@@ -71,6 +72,9 @@ WorldPage::WorldPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
     for (VehicleSection *vehicle : m_vehicles)
         addSection(vehicle);
     addSection(m_timer);
+    // The gaps inside a section are page background: let moves there reach the page's hint handling.
+    for (EditorSection *section : findChildren<EditorSection *>(Qt::FindDirectChildrenOnly))
+        section->setMouseTracking(true);
 
     auto *move = makeRowButton(QStringLiteral("ButtonEx2"), QStringLiteral("キャラクタ位置変更"), this);
     connect(move, &QPushButton::clicked, m_position, &PositionSection::chooseDestination);

@@ -324,6 +324,21 @@ void WorldPageTest::hintsExplainTheButtons()
     QVERIFY(!background.isNull());
     QTest::mouseMove(group, background);
     QTRY_COMPARE(statusBar->currentMessage(), QString());
+
+    // A gap inside a section (between the flag boxes) is page background as well.
+    QTest::mouseMove(move, move->rect().center());
+    QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("現在のキャラクタの位置を変更する"));
+    auto *page = control<QWidget>(QStringLiteral("TabSheet3"));
+    auto *firstFlag = control<QCheckBox>(QStringLiteral("CheckBoxEx1"));
+    QWidget *section = firstFlag->parentWidget();
+    QPoint gap;
+    for (int y = 0; y < section->height() && gap.isNull(); ++y) {
+        if (!section->childAt(2, y))
+            gap = section->mapTo(page, QPoint(2, y));
+    }
+    QVERIFY(!gap.isNull());
+    QTest::mouseMove(page, gap);
+    QTRY_COMPARE(statusBar->currentMessage(), QString());
 }
 
 // --- Load and store -----------------------------------------------------------------------------
