@@ -464,11 +464,14 @@ void WorldPageTest::destinationMovesTheParty_data()
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("doubleClick"); // confirm by double-clicking the row instead of OK
 
-    QTest::newRow("destination 6 has no place name") << 6 << 32 << 32 << 50 << QStringLiteral("不明");
-    QTest::newRow("second world map") << 1 << 1 << 206 << 198 << QStringLiteral("第2世界");
-    QTest::newRow("last destination") << 61 << 71 << 14 << 29 << tables::placeName(71);
-    QTest::newRow("OK without a destination") << -1 << 500 << 100 << 60 << tables::placeName(500);
+    QTest::newRow("destination 6 has no place name")
+        << 6 << 32 << 32 << 50 << QStringLiteral("不明") << false;
+    QTest::newRow("second world map") << 1 << 1 << 206 << 198 << QStringLiteral("第2世界") << false;
+    QTest::newRow("last destination") << 61 << 71 << 14 << 29 << tables::placeName(71) << false;
+    QTest::newRow("OK without a destination") << -1 << 500 << 100 << 60 << tables::placeName(500) << false;
+    QTest::newRow("double-click confirms") << 3 << 122 << 10 << 26 << tables::placeName(122) << true;
 }
 
 void WorldPageTest::destinationMovesTheParty()
@@ -478,13 +481,14 @@ void WorldPageTest::destinationMovesTheParty()
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(QString, label);
+    QFETCH(bool, doubleClick);
 
     QVERIFY(open(makeWorld()));
     // A typed place that the label does not show yet; the dialog's OK refreshes it in any case.
     type(QStringLiteral("NumberEditEx3"), QStringLiteral("500"));
     QCOMPARE(control<QLabel>(QStringLiteral("Label45"))->text(), QStringLiteral("第2世界"));
 
-    auto answer = support::answerNextDialog<SelectionDialog>([row](SelectionDialog *dialog) {
+    auto answer = support::answerNextDialog<SelectionDialog>([row, doubleClick](SelectionDialog *dialog) {
         auto *list = support::findChildNamed<QListWidget>(dialog, QStringLiteral("ListBox4"));
         auto *kind = support::findChildNamed<QWidget>(dialog, QStringLiteral("NumberEdit1"));
         auto *kindLabel = support::findChildNamed<QWidget>(dialog, QStringLiteral("Label1"));
@@ -493,6 +497,10 @@ void WorldPageTest::destinationMovesTheParty()
             dialog->windowTitle() != QStringLiteral("位置")) {
             support::reportModalProblem(QStringLiteral("not the position dialog"));
             dialog->reject();
+            return;
+        }
+        if (doubleClick) {
+            support::doubleClickRow(list, row);
             return;
         }
         if (row >= 0)
