@@ -27,17 +27,17 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
     QString caption = QString::fromUtf8(controls.caption);
     caption.replace(QStringLiteral("{bird}"), tables::ridingBirdName());
     QGridLayout *grid = nullptr;
-    m_group = makeGroupBox(QLatin1String(controls.group), caption, this, &grid);
-    outer->addWidget(m_group);
+    QGroupBox *group = makeGroupBox(QLatin1String(controls.group), caption, this, &grid);
+    outer->addWidget(group);
 
-    m_owned = new QCheckBox(QStringLiteral("所持"), m_group);
+    m_owned = new QCheckBox(QStringLiteral("所持"), group);
     m_owned->setObjectName(QLatin1String(controls.owned));
-    m_world = new QComboBox(m_group);
+    m_world = new QComboBox(group);
     m_world->setObjectName(QLatin1String(controls.world));
     m_world->setFixedHeight(pageRowHeight(m_world));
     for (int world = 0; world < save::kWorldMapCount; ++world)
         m_world->addItem(QStringLiteral("第%1世界").arg(world + 1));
-    m_coordinates = std::make_unique<NumberFieldTable>(controls.coordinates, m_group);
+    m_coordinates = std::make_unique<NumberFieldTable>(controls.coordinates, group);
 
     auto *first = new QHBoxLayout;
     first->addWidget(m_owned);

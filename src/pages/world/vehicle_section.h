@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 
 // The controls of one vehicle's group, by name.
 struct VehicleControls {
@@ -37,7 +36,6 @@ public:
 
 private:
     int m_vehicle;
-    QGroupBox *m_group = nullptr;
     QCheckBox *m_owned = nullptr;
     QComboBox *m_world = nullptr;
     std::unique_ptr<NumberFieldTable> m_coordinates;
