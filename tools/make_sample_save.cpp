@@ -3,6 +3,7 @@
 
 #include "save/save_image.h"
 #include "save/slot_layout.h"
+#include "save/world_position.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 
@@ -136,13 +137,10 @@ void writeJourney(SaveImage &image, int s, const Journey &j)
     slot.setU16(layout::kPlaceId, quint16(j.place));
     slot.setU8(layout::kPartyX, quint8(j.x));
     slot.setU8(layout::kPartyY, quint8(j.y));
-    for (int v = 0; v < layout::kVehicleCount; ++v) {
-        const int base = layout::kVehicles + layout::kVehicleRecordSize * v;
+    for (int v = 0; v < save::kVehicleCount; ++v) {
         const bool owned = v <= s + 1;
-        slot.setU8(base, quint8(owned ? (v % 3) << 1 : 0));
-        slot.setU8(base + 1, owned ? 0x00 : 0x7F);
-        slot.setU8(base + 2, quint8(j.x + v * 3));
-        slot.setU8(base + 3, quint8(j.y + v * 2));
+        save::writeVehicle(slot, v,
+                           {quint8(owned ? v % 3 : 0), owned, quint8(j.x + v * 3), quint8(j.y + v * 2)});
     }
     slot.setU8(layout::kCountdownTimer, 0);
     // Bytes the editor never touches still carry data, as in a real save.

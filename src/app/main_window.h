@@ -4,13 +4,13 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QAction;
 class QFileSystemWatcher;
 class QPushButton;
 class QTabWidget;
-class CharacterPage;
-class PartyPage;
-class WorldPage;
+class EditorPage;
 class StatusHints;
 
 class SaveDocument;
@@ -66,8 +66,8 @@ private:
     void reload();
 
     // Fill every page from the current slot / store every page's pending fields into it.
-    void inputValue();
-    void saveValue();
+    void loadPages();
+    void storePages();
 
     void warn(const QString &message);
     void writeSettings();
@@ -90,8 +90,6 @@ private:
 
     QTabWidget *m_pageControl = nullptr;
     QPushButton *m_revertAllButton = nullptr;
-    CharacterPage *m_characterPage = nullptr;
-    PartyPage *m_partyPage = nullptr;
-    WorldPage *m_worldPage = nullptr;
+    std::array<EditorPage *, 3> m_pages{}; // in tab order
     StatusHints *m_hints = nullptr;
 };

@@ -21,11 +21,12 @@ bool grabTo(QWidget &widget, const QString &path)
 }
 
 // Dialogs are shown without a modal loop, pictured and closed again; they write nothing.
-bool grabDialog(QDialog &dialog, const QString &dir)
+// A dialog shown in more than one way gets a suffix that tells the pictures apart.
+bool grabDialog(QDialog &dialog, const QString &dir, const QString &suffix = QString())
 {
     dialog.show();
-    const bool ok =
-        grabTo(dialog, QDir(dir).filePath(QStringLiteral("dialog-%1.png").arg(dialog.objectName())));
+    const bool ok = grabTo(
+        dialog, QDir(dir).filePath(QStringLiteral("dialog-%1%2.png").arg(dialog.objectName(), suffix)));
     dialog.close();
     return ok;
 }
@@ -70,6 +71,14 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
                                                  save::EquipmentSlot::RightHand));
         dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
         ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        // As the position button opens it: destinations only, nothing selected.
+        SelectionDialog dialog(&window);
+        dialog.showList(SelectionDialog::List::Destinations);
+        dialog.setWindowTitle(QStringLiteral("位置"));
+        dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
+        ok = grabDialog(dialog, dir, QStringLiteral("-position")) && ok;
     }
     return ok;
 }
