@@ -3,10 +3,10 @@
 #include "app/about_dialog.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
+#include "document/save_document.h"
 #include "pages/character/character_page.h"
 #include "pages/party/party_page.h"
 #include "pages/world/world_page.h"
-#include "document/save_document.h"
 #include "save/slot_layout.h"
 
 #include <QDragEnterEvent>
@@ -21,8 +21,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-#include <span>
-
 namespace {
 
 // The text from the last "." of the file name on, dot included; empty when the name has no dot.
@@ -31,18 +29,6 @@ QString extensionOf(const QString &path)
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot);
-}
-
-std::span<const save::layout::Range> revertRangesOfPage(int page)
-{
-    switch (page) {
-    case 0:
-        return save::layout::kCharacterPageRanges;
-    case 1:
-        return save::layout::kPartyPageRanges;
-    default:
-        return save::layout::kWorldPageRanges;
-    }
 }
 
 } // namespace
@@ -60,7 +46,7 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
-    connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::inputValue);
+    connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::loadPages);
 
     // Fixed to the size its layout needs, with pages hidden or shown alike.
     adjustSize();
@@ -145,12 +131,11 @@ void MainWindow::buildPages()
 
     m_pageControl = new QTabWidget(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl"));
-    m_characterPage = new CharacterPage(m_document);
-    m_partyPage = new PartyPage(m_document);
-    m_worldPage = new WorldPage(m_document);
-    m_pageControl->addTab(m_characterPage, QStringLiteral("キャラクタ"));
-    m_pageControl->addTab(m_partyPage, QStringLiteral("パーティ"));
-    m_pageControl->addTab(m_worldPage, QStringLiteral("その他"));
+    m_pages = {new CharacterPage(m_document), new PartyPage(m_document), new WorldPage(m_document)};
+    const QString titles[] = {QStringLiteral("キャラクタ"), QStringLiteral("パーティ"),
+                              QStringLiteral("その他")};
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        m_pageControl->addTab(m_pages[i], titles[i]);
 
     // Sits over the lower right corner of the pages.
     m_revertAllButton = new QPushButton(QStringLiteral("全て戻す"), central);
@@ -211,7 +196,7 @@ void MainWindow::loadFile(const QString &path)
     m_saveAction->setEnabled(true);
     m_slotActions[firstValid]->setChecked(true);
     m_document->setCurrentSlot(firstValid);
-    inputValue();
+    loadPages();
 }
 
 void MainWindow::showNoFile()
@@ -274,16 +259,17 @@ void MainWindow::chooseSlot(int slot)
     for (QAction *action : m_slotActions)
         action->setChecked(false);
     m_slotActions[slot]->setChecked(true);
-    saveValue();
+    storePages();
     m_document->setCurrentSlot(slot);
-    inputValue();
+    loadPages();
 }
 
 void MainWindow::revertVisiblePage()
 {
-    for (const save::layout::Range &range : revertRangesOfPage(m_pageControl->currentIndex()))
+    const auto *page = static_cast<const EditorPage *>(m_pageControl->currentWidget());
+    for (const save::layout::Range &range : page->revertRanges())
         m_document->revertRange(range.begin, range.end);
-    inputValue();
+    loadPages();
 }
 
 void MainWindow::saveFile()
@@ -292,7 +278,7 @@ void MainWindow::saveFile()
         warn(QString::fromUtf8(save::messages::kNoFileOpen));
         return;
     }
-    saveValue();
+    storePages();
     const save::WriteResult result = m_document->save(m_backUpAction->isChecked());
     if (!result.ok())
         warn(result.message);
@@ -304,16 +290,14 @@ void MainWindow::showAbout()
     dialog.exec();
 }
 
-void MainWindow::inputValue()
+void MainWindow::loadPages()
 {
-    m_characterPage->load();
-    m_partyPage->load();
-    m_worldPage->load();
+    for (EditorPage *page : m_pages)
+        page->load();
 }
 
-void MainWindow::saveValue()
+void MainWindow::storePages()
 {
-    m_characterPage->store();
-    m_partyPage->store();
-    m_worldPage->store();
+    for (EditorPage *page : m_pages)
+        page->store();
 }

@@ -2,12 +2,12 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QAction;
 class QPushButton;
 class QTabWidget;
-class CharacterPage;
-class PartyPage;
-class WorldPage;
+class EditorPage;
 class StatusHints;
 
 class SaveDocument;
@@ -47,8 +47,8 @@ private:
     void showAbout();
 
     // Fill every page from the current slot / store every page's pending fields into it.
-    void inputValue();
-    void saveValue();
+    void loadPages();
+    void storePages();
 
     void warn(const QString &message);
     void writeSettings();
@@ -65,8 +65,6 @@ private:
 
     QTabWidget *m_pageControl = nullptr;
     QPushButton *m_revertAllButton = nullptr;
-    CharacterPage *m_characterPage = nullptr;
-    PartyPage *m_partyPage = nullptr;
-    WorldPage *m_worldPage = nullptr;
+    std::array<EditorPage *, 3> m_pages{}; // in tab order
     StatusHints *m_hints = nullptr;
 };

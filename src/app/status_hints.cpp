@@ -82,6 +82,22 @@ QString StatusHints::hintFor(const QString &objectName)
     return {};
 }
 
+QStringList StatusHints::hintedNames()
+{
+    QStringList names;
+    for (const Hint &hint : kHints)
+        names << QLatin1String(hint.objectName);
+    return names;
+}
+
+QStringList StatusHints::clearingNames()
+{
+    QStringList names;
+    for (const char *name : kClearing)
+        names << QLatin1String(name);
+    return names;
+}
+
 StatusHints::StatusHints(QWidget *root, QStatusBar *statusBar) : QObject(root), m_statusBar(statusBar)
 {
     for (const Hint &hint : kHints) {

@@ -16,12 +16,6 @@ namespace {
 constexpr int kIdentifierRows = 256;
 constexpr QSize kDesignedSize(249, 281);
 constexpr int kCountToggleValue = 99;
-
-// Wide enough for the largest value of a 0-255 field, in the field's own font.
-int fieldWidth(const NumberEdit *edit)
-{
-    return edit->minimumSizeHint().width() + edit->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
-}
 } // namespace
 
 SelectionDialog::SelectionDialog(QWidget *parent)
@@ -44,7 +38,6 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     m_identifier = new NumberEdit(255, this);
     m_identifier->setObjectName(QStringLiteral("NumberEdit1"));
     m_identifier->setAsHex(true);
-    m_identifier->setFixedWidth(fieldWidth(m_identifier));
     m_identifierLabel->setBuddy(m_identifier);
 
     m_countLabel = new QLabel(QStringLiteral("個数"), this);
@@ -52,7 +45,6 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     m_countLabel->hide();
     m_count = new NumberEdit(255, this);
     m_count->setObjectName(QStringLiteral("NumberEdit2"));
-    m_count->setFixedWidth(fieldWidth(m_count));
     m_count->hide();
     m_countLabel->setBuddy(m_count);
 

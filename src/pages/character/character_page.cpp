@@ -1,9 +1,9 @@
 #include "pages/character/character_page.h"
 
+#include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
 #include "pages/character/job_level_dialog.h"
 #include "pages/character/learned_abilities_dialog.h"
-#include "document/save_document.h"
 #include "save/slot_layout.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
@@ -96,10 +96,7 @@ NumberEdit *makeNumberEdit(const NumberField &field, QWidget *parent)
     auto *edit = new NumberEdit(field.maximum, parent);
     edit->setObjectName(QLatin1String(field.objectName));
     edit->setGameMaximum(field.gameMaximum);
-    // Wide enough for the largest value the field takes.
-    const QFontMetrics metrics(edit->font());
-    const int digits = int(QString::number(field.maximum).size());
-    edit->setFixedSize(metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) + 12, rowHeight(edit));
+    edit->setFixedHeight(rowHeight(edit));
     return edit;
 }
 
@@ -491,6 +488,11 @@ void CharacterPage::storeStatus()
     for (int i = 0; i < save::kMagicSchoolCount; ++i)
         status.magicLevels[i] = quint8(m_magic[i]->value());
     save::writeCharacterStatus(document()->workingSlot(), document()->currentCharacter(), status);
+}
+
+std::span<const save::layout::Range> CharacterPage::revertRanges() const
+{
+    return save::layout::kCharacterPageRanges;
 }
 
 bool CharacterPage::eventFilter(QObject *watched, QEvent *event)

@@ -23,6 +23,7 @@ public:
 
     void load() override;
     void store() override;
+    std::span<const save::layout::Range> revertRanges() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -23,8 +23,6 @@ NumberEdit *makeField(int number, int limit, int gameMaximum, QWidget *parent)
     auto *field = new NumberEdit(limit, parent);
     field->setObjectName(QStringLiteral("NumberEdit%1").arg(number));
     field->setGameMaximum(gameMaximum);
-    field->setFixedWidth(
-        field->fontMetrics().horizontalAdvance(QString(QString::number(limit).size() + 1, '0')) + 16);
     return field;
 }
 

@@ -49,7 +49,6 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     countLabel->setObjectName(QStringLiteral("Label1"));
     m_count = new NumberEdit(kCountMaximum, this);
     m_count->setObjectName(QStringLiteral("NumberEdit1"));
-    m_count->setFixedWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     auto *unitLabel = new QLabel(QStringLiteral("個"), this);
     unitLabel->setObjectName(QStringLiteral("Label2"));
     QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);

@@ -5,6 +5,7 @@ PartyPage::PartyPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
     setObjectName(QStringLiteral("TabSheet2"));
 }
 
-void PartyPage::load() {}
-
-void PartyPage::store() {}
+std::span<const save::layout::Range> PartyPage::revertRanges() const
+{
+    return save::layout::kPartyPageRanges;
+}

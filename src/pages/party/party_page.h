@@ -8,6 +8,5 @@ class PartyPage : public EditorPage {
 public:
     explicit PartyPage(SaveDocument *document, QWidget *parent = nullptr);
 
-    void load() override;
-    void store() override;
+    std::span<const save::layout::Range> revertRanges() const override;
 };

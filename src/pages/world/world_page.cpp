@@ -5,6 +5,7 @@ WorldPage::WorldPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
     setObjectName(QStringLiteral("TabSheet3"));
 }
 
-void WorldPage::load() {}
-
-void WorldPage::store() {}
+std::span<const save::layout::Range> WorldPage::revertRanges() const
+{
+    return save::layout::kWorldPageRanges;
+}

@@ -8,6 +8,5 @@ class WorldPage : public EditorPage {
 public:
     explicit WorldPage(SaveDocument *document, QWidget *parent = nullptr);
 
-    void load() override;
-    void store() override;
+    std::span<const save::layout::Range> revertRanges() const override;
 };
