@@ -534,14 +534,8 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
 void MainWindowTest::everyHintedNameIsOneControl()
 {
     // Controls of pages not built yet; a page that lands takes its names off this list.
-    const QStringList expectedMissing = {// party page
-                                         "ButtonName1", "ButtonName2", "ButtonName3", "ButtonName4",
-                                         "ButtonName5", "ButtonName6", "ButtonItem1", "ButtonItem2",
-                                         "ButtonItem3", "ButtonParty1", "ButtonParty2", "ButtonParty3",
-                                         "ButtonParty4", "ListBoxParty", "GroupBoxItem", "GroupBoxName",
-                                         "CheckListBoxParty1", "CheckListBoxParty2",
-                                         // world page
-                                         "ButtonEx1", "ButtonEx2", "GroupBoxCho", "GroupBoxBlac",
+    const QStringList expectedMissing = {// world page
+                                         "ButtonEx1",    "ButtonEx2",   "GroupBoxCho",  "GroupBoxBlac",
                                          "GroupBoxDrag", "GroupBoxMar", "GroupBoxShip", "GroupBoxAir"};
     auto window = makeWindow();
     const QStringList names = StatusHints::hintedNames() + StatusHints::clearingNames();

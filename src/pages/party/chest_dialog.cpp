@@ -2,6 +2,8 @@
 
 #include "document/save_document.h"
 #include "tables/game_texts.h"
+#include "widgets/check_list.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
 
 #include <QGridLayout>
@@ -99,16 +101,14 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
         QWidget *page = tabs->widget(place.page);
         auto *label = new QLabel(tables::chestPlaceLabel(l), page);
         label->setObjectName(QStringLiteral("Label%1").arg(l + 1));
-        auto *list = new QListWidget(page);
+        QStringList lines;
+        for (int chest : chestsOfList(l))
+            lines.append(tables::chestContent(chest));
+        auto *list = new CheckList(lines, page);
         list->setObjectName(QStringLiteral("CheckListBox%1").arg(l + 1));
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setUniformItemSizes(true);
-        for (int chest : chestsOfList(l)) {
-            auto *item = new QListWidgetItem(tables::chestContent(chest), list);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
         m_lists.append(list);
         QVBoxLayout *column = columns[place.page][place.column];
         if (column->count() > 0)
@@ -138,16 +138,9 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
     tabs->setCurrentIndex(0);
 
     QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
-    QPushButton *cancel = makePushButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makePushButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
     connect(all, &QPushButton::clicked, this, &ChestDialog::toggleAll);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(all);
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
+    buttons->insertWidget(0, all);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
@@ -158,7 +151,7 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
     for (int l = 0; l < m_lists.size(); ++l) {
         const QList<int> chests = chestsOfList(l);
         for (int line = 0; line < chests.size(); ++line)
-            m_lists[l]->item(line)->setCheckState(opened[chests[line]] ? Qt::Checked : Qt::Unchecked);
+            m_lists[l]->setChecked(line, opened[chests[line]]);
     }
 }
 
@@ -168,7 +161,7 @@ save::ChestFlags ChestDialog::flags() const
     for (int l = 0; l < m_lists.size(); ++l) {
         const QList<int> chests = chestsOfList(l);
         for (int line = 0; line < chests.size(); ++line)
-            flags[chests[line]] = m_lists[l]->item(line)->checkState() == Qt::Checked;
+            flags[chests[line]] = m_lists[l]->isChecked(line);
     }
     return flags;
 }
@@ -189,13 +182,12 @@ bool ChestDialog::run(QWidget *parent, SaveDocument *document)
 
 void ChestDialog::toggleAll()
 {
+    // All 37 lists move together: untick everything only when every line is ticked.
     bool allTicked = true;
-    for (const QListWidget *list : std::as_const(m_lists)) {
+    for (const CheckList *list : std::as_const(m_lists)) {
         for (int line = 0; line < list->count() && allTicked; ++line)
-            allTicked = list->item(line)->checkState() == Qt::Checked;
+            allTicked = list->isChecked(line);
     }
-    for (QListWidget *list : std::as_const(m_lists)) {
-        for (int line = 0; line < list->count(); ++line)
-            list->item(line)->setCheckState(allTicked ? Qt::Unchecked : Qt::Checked);
-    }
+    for (CheckList *list : std::as_const(m_lists))
+        list->setAllChecked(!allTicked);
 }

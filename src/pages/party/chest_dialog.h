@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QList>
 
-class QListWidget;
+class CheckList;
 
 class SaveDocument;
 
@@ -31,5 +31,5 @@ public:
 private:
     void toggleAll();
 
-    QList<QListWidget *> m_lists;
+    QList<CheckList *> m_lists;
 };

@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "tables/game_texts.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
 
 #include <QCheckBox>
@@ -101,16 +102,9 @@ LearnedMagicDialog::LearnedMagicDialog(const SaveDocument *document, QWidget *pa
     tabs->setCurrentIndex(0);
 
     QPushButton *all = makePushButton(QStringLiteral("Button7"), QStringLiteral("全て"), this);
-    QPushButton *cancel = makePushButton(QStringLiteral("Button1"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makePushButton(QStringLiteral("Button2"), QStringLiteral("OK"), this);
     connect(all, &QPushButton::clicked, this, [this] { toggle(0, save::kLearnedSpellCount - 1); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(all);
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button1"), QStringLiteral("Button2"));
+    buttons->insertWidget(0, all);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);

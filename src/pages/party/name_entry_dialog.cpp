@@ -3,6 +3,7 @@
 #include "document/save_document.h"
 #include "save/name_fields.h"
 #include "tables/character_codes.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
 
 #include <QGridLayout>
@@ -35,17 +36,10 @@ NameEntryDialog::NameEntryDialog(QWidget *parent)
     m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_preview->setMinimumWidth(m_preview->fontMetrics().horizontalAdvance(QString(7, QChar(0x3000))));
     QPushButton *back = makePushButton(QStringLiteral("Button216"), QStringLiteral("1文字戻る"), this);
-    QPushButton *cancel = makePushButton(QStringLiteral("Button217"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makePushButton(QStringLiteral("Button218"), QStringLiteral("OK"), this);
     connect(back, &QPushButton::clicked, this, &NameEntryDialog::takeBack);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_preview);
-    top->addWidget(back);
-    top->addStretch(1);
-    top->addWidget(cancel);
-    top->addWidget(ok);
+    QHBoxLayout *top = makeOkCancelRow(this, QStringLiteral("Button217"), QStringLiteral("Button218"));
+    top->insertWidget(0, m_preview);
+    top->insertWidget(1, back);
 
     const QList<tables::NameEntryButton> &chart = tables::nameEntryChart();
     int cell = kDesignedCell;
