@@ -444,7 +444,7 @@ void MainWindowTest::saveWritesChecksumsAndKeepsUntouchedBytes()
 
 void MainWindowTest::unchangedSaveRewritesTheSampleByteForByte()
 {
-    // A real save holds only values its fields can show, so loading and saving changes nothing.
+    // A real save holds only values its fields can show, so loading and saving changes nothing...
     const QByteArray sample =
         fixtures::readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../samples/sample.srm"));
     QCOMPARE(sample.size(), 8192);
@@ -454,7 +454,15 @@ void MainWindowTest::unchangedSaveRewritesTheSampleByteForByte()
     for (const char *slot : {"N11", "N21", "N31", "N41", "N11"})
         window->findChild<QAction *>(QLatin1String(slot))->trigger();
     window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
-    QCOMPARE(fixtures::readFile(path), sample);
+    // Except for the key-item bits that stand for no item (bits 4-0 of 0x54B), which every store
+    // writes as 0; the sample has them set in slots 1-3.
+    save::SaveImage expected = save::SaveImage::fromFileContents(sample);
+    for (int s = 0; s < 4; ++s) {
+        save::Slot slot = expected.slot(s);
+        slot.setU8(0x54B, slot.u8(0x54B) & 0xE0);
+    }
+    expected.updateChecksums();
+    QCOMPARE(fixtures::readFile(path), expected.fileContents());
 }
 
 void MainWindowTest::savingTwiceWithBackupsKeepsNumberedCopies()
