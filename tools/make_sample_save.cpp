@@ -1,6 +1,7 @@
 // Writes the bundled sample save: four valid slots with different parties at different points of
 // the journey, with correct checksums. Deterministic, so the committed file can be recreated.
 
+#include "save/party_flags.h"
 #include "save/save_image.h"
 #include "save/slot_layout.h"
 #include "save/world_position.h"
@@ -129,8 +130,10 @@ void writeJourney(SaveImage &image, int s, const Journey &j)
     slot.setU16(layout::kTimesSaved, quint16(j.saves));
     for (int chest = 0; chest < j.chestsOpened; ++chest)
         slot.setBitLsbFirst(layout::kChestFlags, (chest * 97) % layout::kChestCount, true);
-    for (int item = 0; item < j.keyItems; ++item)
-        slot.setBitMsbFirst(layout::kKeyItems, item, true);
+    save::KeyItems keyItems{};
+    for (int item = 0; item < j.keyItems && item < save::kKeyItemCount; ++item)
+        keyItems[item] = true;
+    save::writeKeyItems(slot, keyItems);
     slot.setU8(layout::kWorldFlagsA, quint8(0xF0 | ((1 << s) - 1)));
     slot.setU8(layout::kWorldFlagsB, s >= 2 ? 0xC0 : 0xE0);
     slot.setU16(layout::kPlaceIdCopy, quint16(j.place));
