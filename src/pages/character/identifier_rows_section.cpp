@@ -38,14 +38,10 @@ IdentifierRowsSection::IdentifierRowsSection(SaveDocument *document, const Ident
         layout->setSpacing(2);
         int width = 0;
         for (int r = 0; r < int(rows.size()); ++r) {
-            QPushButton *button = makeRowButton(QLatin1String(rows[size_t(r)].buttonName),
-                                                QString::fromUtf8(rows[size_t(r)].caption), this);
-            connect(button, &QPushButton::clicked, this, [this, r] { choose(r); });
-            QLabel *label = makeNameLabel(QLatin1String(rows[size_t(r)].labelName), this);
-            m_labels.push_back(label);
+            QPushButton *button = makeRow(r, this);
             layout->addWidget(button, 0, Qt::AlignLeft);
-            layout->addWidget(label, 0, Qt::AlignLeft);
-            width = std::max({width, button->sizeHint().width(), label->minimumWidth()});
+            layout->addWidget(m_labels.back(), 0, Qt::AlignLeft);
+            width = std::max({width, button->sizeHint().width(), m_labels.back()->minimumWidth()});
         }
         layout->addStretch(1);
         setMinimumWidth(width);
@@ -63,15 +59,20 @@ IdentifierRowsSection::IdentifierRowsSection(SaveDocument *document, const Ident
         grid->addWidget(m_header, 0, 0, 1, 2);
     }
     for (int r = 0; r < int(rows.size()); ++r) {
-        QPushButton *button = makeRowButton(QLatin1String(rows[size_t(r)].buttonName),
-                                            QString::fromUtf8(rows[size_t(r)].caption), box);
-        connect(button, &QPushButton::clicked, this, [this, r] { choose(r); });
-        QLabel *label = makeNameLabel(QLatin1String(rows[size_t(r)].labelName), box);
-        m_labels.push_back(label);
-        grid->addWidget(button, firstRow + r, 0);
-        grid->addWidget(label, firstRow + r, 1);
+        grid->addWidget(makeRow(r, box), firstRow + r, 0);
+        grid->addWidget(m_labels.back(), firstRow + r, 1);
     }
     grid->setColumnStretch(1, 1);
+}
+
+QPushButton *IdentifierRowsSection::makeRow(int r, QWidget *parent)
+{
+    const IdentifierRow &row = m_rows[size_t(r)];
+    QPushButton *button =
+        makeRowButton(QLatin1String(row.buttonName), QString::fromUtf8(row.caption), parent);
+    connect(button, &QPushButton::clicked, this, [this, r] { choose(r); });
+    m_labels.push_back(makeNameLabel(QLatin1String(row.labelName), parent));
+    return button;
 }
 
 QString IdentifierRowsSection::nameOf(quint8 identifier) const

@@ -44,6 +44,8 @@ public:
     QPushButton *headerButton() const { return m_header; }
 
 private:
+    // The row's button, wired to its dialog; its label goes to the end of m_labels.
+    QPushButton *makeRow(int row, QWidget *parent);
     void choose(int row);
     QString nameOf(quint8 identifier) const;
 

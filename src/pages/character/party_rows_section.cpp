@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-static_assert(save::layout::kCharacterCount == 4);
-
 PartyRowsSection::PartyRowsSection(SaveDocument *document, QWidget *parent) : EditorSection(document, parent)
 {
     QGridLayout *grid = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/editor_section.h"
+#include "save/slot_layout.h"
 
 #include <array>
 
@@ -37,6 +38,6 @@ private:
 
     void changeCharacter(int character);
 
-    std::array<Row, 4> m_rows;
+    std::array<Row, save::layout::kCharacterCount> m_rows;
     bool m_filling = false;
 };
