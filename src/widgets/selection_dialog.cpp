@@ -7,12 +7,12 @@
 #include "widgets/push_button.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kIdentifierRows = 256;
@@ -56,16 +56,18 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     // Return takes the highlighted row, as in any list picker.
     m_ok->setDefault(true);
 
-    auto *layout = new QGridLayout(this);
+    // The list on top; below it the identifier field beside キャンセル and OK, then the count field.
+    auto *layout = new QVBoxLayout(this);
     for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations})
-        layout->addWidget(list, 0, 0, 1, 5);
-    layout->addWidget(m_identifierLabel, 1, 0);
-    layout->addWidget(m_identifier, 1, 1);
-    layout->addLayout(buttons, 1, 3, 1, 2);
-    layout->addWidget(m_countLabel, 2, 0);
-    layout->addWidget(m_count, 2, 1);
-    layout->setRowStretch(0, 1);
-    layout->setColumnStretch(2, 1);
+        layout->addWidget(list, 1);
+    buttons->insertWidget(0, m_identifierLabel);
+    buttons->insertWidget(1, m_identifier);
+    layout->addLayout(buttons);
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(m_countLabel);
+    countRow->addWidget(m_count);
+    countRow->addStretch();
+    layout->addLayout(countRow);
 
     connect(m_identifier, &NumberEdit::valueChanged, this, &SelectionDialog::followIdentifier);
     connect(m_count, &NumberEdit::doubleClicked, this,
