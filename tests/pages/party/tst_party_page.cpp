@@ -152,9 +152,9 @@ void PartyPageTest::unchangedSaveKeepsTheSlot()
     const QByteArray image = party::makeSlot();
     QVERIFY(m_window->open(image));
     const QByteArray saved = m_window->saveAndReadBack();
-    // The party-wide part of the shown slot, and the other slots whole (the character records are
-    // the character page's).
-    QCOMPARE(bytesAt(saved, 0x140, 0x700 - 0x140), bytesAt(image, 0x140, 0x700 - 0x140));
+    // The party page's part of the shown slot, and the other slots whole (the character records
+    // and the position and vehicles from 0x553 on belong to the other pages).
+    QCOMPARE(bytesAt(saved, 0x140, 0x553 - 0x140), bytesAt(image, 0x140, 0x553 - 0x140));
     QCOMPARE(saved.mid(0x700, 3 * 0x700), image.mid(0x700, 3 * 0x700));
 }
 
