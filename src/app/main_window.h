@@ -1,5 +1,8 @@
 #pragma once
 
+// app/: the window around the pages: menus, the page list, revert-all, status-bar hints, settings,
+// the About box, screenshots and main().
+
 #include "app/settings.h"
 #include "save/save_image.h"
 

@@ -1,5 +1,7 @@
 #include "app/status_hints.h"
 
+#include "pages/editor_section.h"
+
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QMouseEvent>
@@ -65,10 +67,11 @@ QWidget *mouseTarget(QWidget *widget)
     return widget;
 }
 
-// Bare layout containers have no content of their own: the pointer over one is over the background.
+// Bare layout containers and page sections have no content of their own: the pointer over one is
+// over the background.
 bool isBackground(const QWidget *widget)
 {
-    return widget->metaObject() == &QWidget::staticMetaObject;
+    return widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<const EditorSection *>(widget);
 }
 
 } // namespace

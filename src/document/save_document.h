@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-// Editor state, kept out of save/ so that tools link the format without it.
+// document/: editor state, kept out of save/ so that tools link the format without it.
 // The open save as the editor sees it: the working image that pages edit, the reference image as
 // last loaded or saved, the file it came from, and the slot and character being shown. Owned by the
 // main window and handed to every page and dialog.

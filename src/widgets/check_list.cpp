@@ -1,6 +1,19 @@
 #include "widgets/check_list.h"
 
 #include <algorithm>
+#include <memory>
+
+namespace {
+
+// std::vector<bool> packs its flags; spans need them one bool each.
+std::unique_ptr<bool[]> copyOf(const std::vector<bool> &flags)
+{
+    auto copy = std::make_unique<bool[]>(flags.size());
+    std::copy(flags.begin(), flags.end(), copy.get());
+    return copy;
+}
+
+} // namespace
 
 CheckList::CheckList(const QStringList &texts, QWidget *parent) : QListWidget(parent)
 {
@@ -38,9 +51,8 @@ void CheckList::setFlags(std::span<const bool> flags)
 
 void CheckList::setFlags(const std::vector<bool> &flags)
 {
-    const int entries = std::min(count(), int(flags.size()));
-    for (int entry = 0; entry < entries; ++entry)
-        setChecked(entry, flags[size_t(entry)]);
+    const std::unique_ptr<bool[]> copy = copyOf(flags);
+    setFlags(std::span<const bool>(copy.get(), flags.size()));
 }
 
 void CheckList::setAllChecked(bool checked)
@@ -79,10 +91,6 @@ void CheckList::cycle(std::span<const bool> reference)
 
 void CheckList::cycle(const std::vector<bool> &reference)
 {
-    if (allChecked())
-        setAllChecked(false);
-    else if (noneChecked())
-        setFlags(reference);
-    else
-        setAllChecked(true);
+    const std::unique_ptr<bool[]> copy = copyOf(reference);
+    cycle(std::span<const bool>(copy.get(), reference.size()));
 }

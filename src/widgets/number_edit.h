@@ -1,5 +1,9 @@
 #pragma once
 
+// widgets/: controls shared by every page and dialog, knowing nothing of a particular page:
+// NumberEdit, NumberFieldTable (numeric fields as table rows), CheckList, the group-box grid,
+// the OK/Cancel row and the SelectionDialog.
+
 #include <QLineEdit>
 
 // The integer field through which every number of the save is shown and typed. It holds its text

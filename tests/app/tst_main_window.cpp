@@ -756,25 +756,12 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
 
 void MainWindowTest::everyHintedNameIsOneControl()
 {
-    // Controls of pages not built yet; a page that lands takes its names off this list.
-    const QStringList expectedMissing = {// party page
-                                         "ButtonName1", "ButtonName2", "ButtonName3", "ButtonName4",
-                                         "ButtonName5", "ButtonName6", "ButtonItem1", "ButtonItem2",
-                                         "ButtonItem3", "ButtonParty1", "ButtonParty2", "ButtonParty3",
-                                         "ButtonParty4", "ListBoxParty", "GroupBoxItem", "GroupBoxName",
-                                         "CheckListBoxParty1", "CheckListBoxParty2",
-                                         // world page
-                                         "ButtonEx1", "ButtonEx2", "GroupBoxCho", "GroupBoxBlac",
-                                         "GroupBoxDrag", "GroupBoxMar", "GroupBoxShip", "GroupBoxAir"};
     auto window = makeWindow();
     const QStringList names = StatusHints::hintedNames() + StatusHints::clearingNames();
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     for (const QString &name : names) {
         const qsizetype found = window->findChildren<QWidget *>(name).size();
-        const qsizetype expected = expectedMissing.contains(name) ? 0 : 1;
-        QVERIFY2(
-            found == expected,
-            qPrintable(QStringLiteral("%1: %2 controls, expected %3").arg(name).arg(found).arg(expected)));
+        QVERIFY2(found == 1, qPrintable(QStringLiteral("%1: %2 controls, expected one").arg(name).arg(found)));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "pages/editor_page.h"
 
+// The second tab: inventory, counters and play time, learned jobs and key items, the learned-magic
+// and treasure-chest dialogs, and the heroes' names.
 class PartyPage : public EditorPage {
     Q_OBJECT
 
