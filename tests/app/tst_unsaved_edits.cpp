@@ -98,6 +98,7 @@ void UnsavedEditsTest::editsAreMarkedAndAskedAbout_data()
     QTest::addColumn<QString>("edit");
     QTest::newRow("typed value") << "typed";
     QTest::newRow("dialog OK") << "dialog";
+    QTest::newRow("inventory operation") << "inventory";
     QTest::newRow("slot switch keeps the edit") << "typed, then another slot";
 }
 
@@ -109,6 +110,16 @@ void UnsavedEditsTest::editsAreMarkedAndAskedAbout()
         typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
         if (edit.endsWith(QLatin1String("slot")))
             window->findChild<QAction *>(QStringLiteral("N31"))->trigger();
+    } else if (edit == QLatin1String("inventory")) {
+        // "全て" fills every inventory line with the count beside it.
+        window->findChild<QTabWidget *>(QStringLiteral("PageControl"))->setCurrentIndex(1);
+        auto *count = window->findChild<NumberEdit *>(QStringLiteral("NumberEditItem"));
+        QVERIFY(count);
+        count->setValue(5);
+        QCoreApplication::processEvents();
+        QVERIFY(!window->isWindowModified());
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ButtonItem1")), Qt::LeftButton);
+        QCoreApplication::processEvents();
     } else {
         // The job-level dialog: one level raised, then OK.
         auto answer = support::answerNextModal([](QWidget *dialog) {
