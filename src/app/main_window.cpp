@@ -9,12 +9,15 @@
 #include "pages/world/world_page.h"
 #include "save/slot_layout.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -23,6 +26,17 @@
 #include <QTabWidget>
 
 #include <cstdio>
+
+namespace {
+const QString kCaption = QStringLiteral("Aldervale セーブデータ改造ツール");
+
+// A drop opens the file; it must never look like a move to the program it came from.
+void acceptAsCopy(QDropEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+} // namespace
 
 namespace {
 
@@ -46,7 +60,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
       m_watcher(new QFileSystemWatcher(this))
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Aldervale セーブデータ改造ツール"));
+    setWindowTitle(kCaption);
     setAcceptDrops(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
@@ -55,6 +69,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
+    qApp->installEventFilter(this);
     connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::loadPages);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::fileChangedOnDisk);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::fileChangedOnDisk);
@@ -99,13 +114,17 @@ void MainWindow::buildMenus()
 
     QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
     fileMenu->setObjectName(QStringLiteral("File1"));
-    connect(addAction(fileMenu, "Open1", QStringLiteral("開く")), &QAction::triggered, this,
-            &MainWindow::openFromDialog);
+    QAction *open = addAction(fileMenu, "Open1", QStringLiteral("開く"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &MainWindow::openFromDialog);
     m_saveAction = addAction(fileMenu, "Save1", QStringLiteral("保存"));
+    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAction->setEnabled(false);
     connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveFile);
     fileMenu->addSeparator();
-    connect(addAction(fileMenu, "Exit1", QStringLiteral("終了")), &QAction::triggered, this, &QWidget::close);
+    QAction *exit = addAction(fileMenu, "Exit1", QStringLiteral("終了"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *slotMenu = menuBar()->addMenu(QStringLiteral("データ選択"));
     slotMenu->setObjectName(QStringLiteral("Data1"));
@@ -187,7 +206,8 @@ void MainWindow::warn(const QString &message)
 
 void MainWindow::openFile(const QString &path)
 {
-    loadFile(path);
+    if (confirmDiscardEdits())
+        loadFile(path);
 }
 
 bool MainWindow::loadFile(const QString &path)
@@ -220,6 +240,7 @@ bool MainWindow::loadFile(const QString &path)
     m_document->setCurrentSlot(firstValid);
     loadPages();
     watchFile(path);
+    updateTitle();
     return true;
 }
 
@@ -235,6 +256,7 @@ void MainWindow::showNoFile()
     m_openDialogFile.clear();
     m_document->clearImages();
     watchFile(QString());
+    updateTitle();
 }
 
 void MainWindow::openFromDialog()
@@ -245,7 +267,8 @@ void MainWindow::openFromDialog()
         warn(QString::fromUtf8(save::messages::kCannotOpenThat));
         return;
     }
-    loadFile(path);
+    if (confirmDiscardEdits())
+        loadFile(path);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -262,7 +285,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() &&
         std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
-        event->acceptProposedAction();
+        acceptAsCopy(event);
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
@@ -270,13 +293,14 @@ void MainWindow::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return;
-    event->acceptProposedAction();
+    acceptAsCopy(event);
     const QString path = urls.first().toLocalFile();
     if (extensionOf(path) != QLatin1String(".srm")) {
         warn(QString::fromUtf8(save::messages::kCannotOpenThat));
         return;
     }
-    loadFile(path);
+    if (confirmDiscardEdits())
+        loadFile(path);
 }
 
 void MainWindow::chooseSlot(int slot)
@@ -297,22 +321,94 @@ void MainWindow::revertVisiblePage()
     loadPages();
 }
 
-void MainWindow::saveFile()
+bool MainWindow::saveFile()
 {
     if (m_document->filePath().isEmpty()) {
         warn(QString::fromUtf8(save::messages::kNoFileOpen));
-        return;
+        return false;
     }
     storePages();
     if (!confirmOverwrite())
-        return;
+        return false;
     const save::WriteResult result = m_document->save(m_backUpAction->isChecked());
     if (!result.ok()) {
         warn(result.message);
-        return;
+        return false;
     }
     // The save replaced the file: watch the new one.
     watchFile(m_document->filePath());
+    updateModified();
+    return true;
+}
+
+bool MainWindow::confirmDiscardEdits()
+{
+    if (m_unattended || !m_saveAction->isEnabled() || !hasUnsavedEdits())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("変更を保存しますか？"),
+                    QMessageBox::NoButton, this);
+    QPushButton *saveButton = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveButton);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == saveButton)
+        return saveFile();
+    return box.clickedButton() == discard;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (confirmDiscardEdits())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whatever the user did may have edited something: look once the event has been handled.
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::Hide: // a dialog closing, whether by the mouse, a key or code
+        if (event->type() == QEvent::Hide &&
+            !(watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()))
+            break;
+        if (!m_modifiedCheckQueued) {
+            m_modifiedCheckQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_modifiedCheckQueued = false;
+                    updateModified();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::updateModified()
+{
+    setWindowModified(m_saveAction->isEnabled() && hasUnsavedEdits());
+}
+
+void MainWindow::updateTitle()
+{
+    if (m_saveAction->isEnabled())
+        setWindowTitle(
+            QStringLiteral("%1[*] - %2").arg(QFileInfo(m_document->filePath()).fileName(), kCaption));
+    else
+        setWindowTitle(kCaption);
+    updateModified();
 }
 
 bool MainWindow::confirmOverwrite()
@@ -383,14 +479,19 @@ void MainWindow::fileChangedOnDisk()
         reload();
 }
 
-bool MainWindow::hasUnsavedEdits()
+save::SaveImage MainWindow::storedImage()
 {
-    // Pending page fields count too: store them into the working image, compare, and put it back.
+    // Pending page fields count too: store them into the working image, take it, and put it back.
     const save::SaveImage kept = m_document->working();
     storePages();
-    const bool edited = m_document->workingDiffersFromReference();
+    save::SaveImage stored = m_document->working();
     m_document->working() = kept;
-    return edited;
+    return stored;
+}
+
+bool MainWindow::hasUnsavedEdits()
+{
+    return m_document->isEdited(storedImage());
 }
 
 void MainWindow::reload()
@@ -417,6 +518,8 @@ void MainWindow::loadPages()
 {
     for (EditorPage *page : m_pages)
         page->load();
+    m_document->absorbNormalisation(storedImage());
+    updateModified();
 }
 
 void MainWindow::storePages()

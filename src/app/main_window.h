@@ -4,6 +4,7 @@
 // the About box, screenshots and main().
 
 #include "app/settings.h"
+#include "save/save_image.h"
 
 #include <QMainWindow>
 
@@ -44,6 +45,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -57,7 +60,11 @@ private:
     void chooseSlot(int slot);
     void openFromDialog();
     void revertVisiblePage();
-    void saveFile();
+    // True when the file was written.
+    bool saveFile();
+    // Before the user's edits would be lost: asks whether to save them. True when the caller may go
+    // on (nothing to lose, saved, or the user chose not to save).
+    bool confirmDiscardEdits();
     // Whether the save may overwrite the file: asks when another program has changed it.
     bool confirmOverwrite();
     void showAbout();
@@ -66,6 +73,11 @@ private:
     void watchFile(const QString &path);
     void fileChangedOnDisk();
     bool hasUnsavedEdits();
+    // The working image with every page's pending fields stored into it; the working image stays.
+    save::SaveImage storedImage();
+    // The title names the open file and marks unsaved edits.
+    void updateTitle();
+    void updateModified();
     void reload();
 
     // Fill every page from the current slot / store every page's pending fields into it.
@@ -83,6 +95,7 @@ private:
 
     QFileSystemWatcher *m_watcher = nullptr;
     bool m_askingAboutChange = false;
+    bool m_modifiedCheckQueued = false;
     QByteArray m_changeSeen; // hash of the foreign contents already reported
 
     QAction *m_saveAction = nullptr;
