@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/file_watch.h"
+#include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
 #include "document/save_document.h"
@@ -15,7 +17,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -57,7 +58,7 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
 
 MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_document(new SaveDocument(this)),
-      m_watcher(new QFileSystemWatcher(this))
+      m_fileWatch(new FileWatch(m_document, this))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
@@ -71,8 +72,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     m_hints = new StatusHints(this, statusBar());
     qApp->installEventFilter(this);
     connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::loadPages);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::fileChangedOnDisk);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::fileChangedOnDisk);
+    connect(m_fileWatch, &FileWatch::changedOnDisk, this, &MainWindow::fileChangedOnDisk);
 
     // Fixed to the size its layout needs, with pages hidden or shown alike.
     adjustSize();
@@ -345,17 +345,15 @@ bool MainWindow::confirmDiscardEdits()
 {
     if (m_unattended || !m_saveAction->isEnabled() || !hasUnsavedEdits())
         return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("変更を保存しますか？"),
-                    QMessageBox::NoButton, this);
-    QPushButton *saveButton = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.setDefaultButton(saveButton);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == saveButton)
+    switch (askToSaveEdits(this)) {
+    case SaveEditsAnswer::Save:
         return saveFile();
-    return box.clickedButton() == discard;
+    case SaveEditsAnswer::Discard:
+        return true;
+    case SaveEditsAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -417,46 +415,21 @@ bool MainWindow::confirmOverwrite()
         return true;
     if (m_unattended)
         return false;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"),
-                    save::messages::changedOnDisk(m_document->filePath()), QMessageBox::NoButton, this);
-    QPushButton *overwrite = box.addButton(QStringLiteral("上書き"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
     m_askingAboutChange = true;
-    box.exec();
+    const bool overwrite = askToOverwrite(this, m_document->filePath());
     m_askingAboutChange = false;
-    return box.clickedButton() == overwrite;
+    return overwrite;
 }
 
 void MainWindow::watchFile(const QString &path)
 {
-    if (!m_watcher->files().isEmpty())
-        m_watcher->removePaths(m_watcher->files());
-    if (!m_watcher->directories().isEmpty())
-        m_watcher->removePaths(m_watcher->directories());
-    m_changeSeen.clear();
-    if (path.isEmpty() || m_unattended)
-        return;
-    // The folder too: a program that deletes the file and writes it anew ends the file's watch.
-    m_watcher->addPath(QFileInfo(path).absolutePath());
-    if (QFileInfo::exists(path))
-        m_watcher->addPath(path);
+    m_fileWatch->watch(m_unattended ? QString() : path);
 }
 
-void MainWindow::fileChangedOnDisk()
+void MainWindow::fileChangedOnDisk(const QString &path)
 {
-    const QString path = m_document->filePath();
-    if (path.isEmpty() || m_askingAboutChange || !m_saveAction->isEnabled())
+    if (m_askingAboutChange || !m_saveAction->isEnabled())
         return;
-    // A file replaced by a rename is a new file to the watcher.
-    if (!m_watcher->files().contains(path) && QFileInfo::exists(path))
-        m_watcher->addPath(path);
-    const save::FileFingerprint now = save::currentFingerprint(path);
-    if (!now.exists || now.sameContents(m_document->fingerprint()) || now.hash == m_changeSeen)
-        return;
-    m_changeSeen = now.hash;
-
     if (hasUnsavedEdits()) {
         statusBar()->showMessage(
             QStringLiteral(
@@ -464,18 +437,10 @@ void MainWindow::fileChangedOnDisk()
                 .arg(path));
         return;
     }
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("確認"),
-        QStringLiteral("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？").arg(path),
-        QMessageBox::NoButton, this);
-    QPushButton *reloadButton = box.addButton(QStringLiteral("読み込み直す"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.setDefaultButton(reloadButton);
-    box.setEscapeButton(cancel);
     m_askingAboutChange = true;
-    box.exec();
+    const bool reloadIt = askToReload(this, path);
     m_askingAboutChange = false;
-    if (box.clickedButton() == reloadButton)
+    if (reloadIt)
         reload();
 }
 

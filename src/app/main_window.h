@@ -11,10 +11,10 @@
 #include <array>
 
 class QAction;
-class QFileSystemWatcher;
 class QPushButton;
 class QTabWidget;
 class EditorPage;
+class FileWatch;
 class StatusHints;
 
 class SaveDocument;
@@ -69,9 +69,9 @@ private:
     bool confirmOverwrite();
     void showAbout();
 
-    // Watching the open file for writes by other programs (which often replace it by a rename).
+    // Watching the open file for writes by other programs.
     void watchFile(const QString &path);
-    void fileChangedOnDisk();
+    void fileChangedOnDisk(const QString &path);
     bool hasUnsavedEdits();
     // The working image with every page's pending fields stored into it; the working image stays.
     save::SaveImage storedImage();
@@ -93,10 +93,9 @@ private:
     bool m_unattended = false;
     bool m_warned = false;
 
-    QFileSystemWatcher *m_watcher = nullptr;
+    FileWatch *m_fileWatch = nullptr;
     bool m_askingAboutChange = false;
     bool m_modifiedCheckQueued = false;
-    QByteArray m_changeSeen; // hash of the foreign contents already reported
 
     QAction *m_saveAction = nullptr;
     QAction *m_slotActions[4] = {};

@@ -761,7 +761,8 @@ void MainWindowTest::everyHintedNameIsOneControl()
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     for (const QString &name : names) {
         const qsizetype found = window->findChildren<QWidget *>(name).size();
-        QVERIFY2(found == 1, qPrintable(QStringLiteral("%1: %2 controls, expected one").arg(name).arg(found)));
+        QVERIFY2(found == 1,
+                 qPrintable(QStringLiteral("%1: %2 controls, expected one").arg(name).arg(found)));
     }
 }
 
