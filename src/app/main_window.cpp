@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/file_watch.h"
+#include "app/input_watch.h"
 #include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
@@ -11,14 +12,12 @@
 #include "pages/world/world_page.h"
 #include "save/slot_layout.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -37,9 +36,6 @@ void acceptAsCopy(QDropEvent *event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
-} // namespace
-
-namespace {
 
 // The text from the last "." of the file name on, dot included; empty when the name has no dot.
 QString extensionOf(const QString &path)
@@ -65,12 +61,14 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     setAcceptDrops(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
-    buildMenus();
+    m_menus = buildMainMenus(menuBar());
+    connectMenus();
     buildPages();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
-    qApp->installEventFilter(this);
+    // Whatever the user did may have edited something.
+    connect(new InputWatch(this), &InputWatch::userActed, this, &MainWindow::updateModified);
     connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::loadPages);
     connect(m_fileWatch, &FileWatch::changedOnDisk, this, &MainWindow::fileChangedOnDisk);
 
@@ -79,14 +77,14 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     setFixedSize(sizeHint().expandedTo(QSize(438, 458)));
 
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
-    m_autoReadAction->setChecked(options.autoRead);
+    m_menus.autoRead->setChecked(options.autoRead);
     if (options.autoRead) {
         // A path that fails to load stays remembered, so the next start reports it again.
         m_document->setFilePath(options.autoReadFile);
         loadFile(options.autoReadFile);
     }
-    m_backUpAction->setChecked(options.backUp);
-    m_doubleClickAction->setChecked(options.confirmByDoubleClick);
+    m_menus.backUp->setChecked(options.backUp);
+    m_menus.doubleClick->setChecked(options.confirmByDoubleClick);
 }
 
 MainWindow::~MainWindow()
@@ -97,60 +95,22 @@ MainWindow::~MainWindow()
 void MainWindow::writeSettings()
 {
     EditorSettings settings;
-    settings.autoRead = m_autoReadAction->isChecked();
+    settings.autoRead = m_menus.autoRead->isChecked();
     settings.autoReadFile = m_document->filePath();
-    settings.backUp = m_backUpAction->isChecked();
-    settings.confirmByDoubleClick = m_doubleClickAction->isChecked();
+    settings.backUp = m_menus.backUp->isChecked();
+    settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
     settings.write(m_settings.writePath);
 }
 
-void MainWindow::buildMenus()
+void MainWindow::connectMenus()
 {
-    auto addAction = [this](QMenu *menu, const char *name, const QString &text) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
-    fileMenu->setObjectName(QStringLiteral("File1"));
-    QAction *open = addAction(fileMenu, "Open1", QStringLiteral("開く"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(open, &QAction::triggered, this, &MainWindow::openFromDialog);
-    m_saveAction = addAction(fileMenu, "Save1", QStringLiteral("保存"));
-    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_saveAction->setEnabled(false);
-    connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveFile);
-    fileMenu->addSeparator();
-    QAction *exit = addAction(fileMenu, "Exit1", QStringLiteral("終了"));
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu *slotMenu = menuBar()->addMenu(QStringLiteral("データ選択"));
-    slotMenu->setObjectName(QStringLiteral("Data1"));
-    const char *const slotNames[] = {"N11", "N21", "N31", "N41"};
-    for (int s = 0; s < 4; ++s) {
-        QAction *action = addAction(slotMenu, slotNames[s], QStringLiteral("セーブデータ%1").arg(s + 1));
-        action->setData(s); // the slot index, as the entry's tag
-        action->setCheckable(true);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, [this, s] { chooseSlot(s); });
-        m_slotActions[s] = action;
-    }
-
-    QMenu *optionMenu = menuBar()->addMenu(QStringLiteral("オプション"));
-    optionMenu->setObjectName(QStringLiteral("Option1"));
-    m_autoReadAction = addAction(optionMenu, "srm1", QStringLiteral("srmファイルを自動読込"));
-    m_autoReadAction->setCheckable(true);
-    m_backUpAction = addAction(optionMenu, "N4", QStringLiteral("バックアップファイルを作成"));
-    m_backUpAction->setCheckable(true);
-    m_doubleClickAction = addAction(optionMenu, "N5", QStringLiteral("ダブルクリックで決定"));
-    m_doubleClickAction->setCheckable(true);
-    m_doubleClickAction->setChecked(true);
-    connect(m_doubleClickAction, &QAction::toggled, m_document, &SaveDocument::setConfirmByDoubleClick);
-    optionMenu->addSeparator();
-    connect(addAction(optionMenu, "About1", QStringLiteral("バージョン情報")), &QAction::triggered, this,
-            &MainWindow::showAbout);
+    connect(m_menus.open, &QAction::triggered, this, &MainWindow::openFromDialog);
+    connect(m_menus.save, &QAction::triggered, this, &MainWindow::saveFile);
+    connect(m_menus.exit, &QAction::triggered, this, &QWidget::close);
+    for (int s = 0; s < int(m_menus.saveSlots.size()); ++s)
+        connect(m_menus.saveSlots[s], &QAction::triggered, this, [this, s] { chooseSlot(s); });
+    connect(m_menus.doubleClick, &QAction::toggled, m_document, &SaveDocument::setConfirmByDoubleClick);
+    connect(m_menus.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::buildPages()
@@ -222,8 +182,8 @@ bool MainWindow::loadFile(const QString &path)
     int firstValid = -1;
     for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
         const bool valid = m_document->working().isSlotValid(s);
-        m_slotActions[s]->setEnabled(valid);
-        m_slotActions[s]->setChecked(false);
+        m_menus.saveSlots[s]->setEnabled(valid);
+        m_menus.saveSlots[s]->setChecked(false);
         if (valid && firstValid < 0)
             firstValid = s;
     }
@@ -235,8 +195,8 @@ bool MainWindow::loadFile(const QString &path)
 
     m_pageControl->show();
     m_revertAllButton->show();
-    m_saveAction->setEnabled(true);
-    m_slotActions[firstValid]->setChecked(true);
+    m_menus.save->setEnabled(true);
+    m_menus.saveSlots[firstValid]->setChecked(true);
     m_document->setCurrentSlot(firstValid);
     loadPages();
     watchFile(path);
@@ -248,8 +208,8 @@ void MainWindow::showNoFile()
 {
     m_pageControl->hide();
     m_revertAllButton->hide();
-    m_saveAction->setEnabled(false);
-    for (QAction *action : m_slotActions) {
+    m_menus.save->setEnabled(false);
+    for (QAction *action : m_menus.saveSlots) {
         action->setChecked(false);
         action->setEnabled(false);
     }
@@ -305,9 +265,9 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::chooseSlot(int slot)
 {
-    for (QAction *action : m_slotActions)
+    for (QAction *action : m_menus.saveSlots)
         action->setChecked(false);
-    m_slotActions[slot]->setChecked(true);
+    m_menus.saveSlots[slot]->setChecked(true);
     storePages();
     m_document->setCurrentSlot(slot);
     loadPages();
@@ -330,7 +290,7 @@ bool MainWindow::saveFile()
     storePages();
     if (!confirmOverwrite())
         return false;
-    const save::WriteResult result = m_document->save(m_backUpAction->isChecked());
+    const save::WriteResult result = m_document->save(m_menus.backUp->isChecked());
     if (!result.ok()) {
         warn(result.message);
         return false;
@@ -343,7 +303,7 @@ bool MainWindow::saveFile()
 
 bool MainWindow::confirmDiscardEdits()
 {
-    if (m_unattended || !m_saveAction->isEnabled() || !hasUnsavedEdits())
+    if (m_unattended || !m_menus.save->isEnabled() || !hasUnsavedEdits())
         return true;
     switch (askToSaveEdits(this)) {
     case SaveEditsAnswer::Save:
@@ -364,44 +324,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Whatever the user did may have edited something: look once the event has been handled.
-    switch (event->type()) {
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-    case QEvent::Wheel:
-    case QEvent::InputMethod:
-    case QEvent::Drop:
-    case QEvent::Hide: // a dialog closing, whether by the mouse, a key or code
-        if (event->type() == QEvent::Hide &&
-            !(watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()))
-            break;
-        if (!m_modifiedCheckQueued) {
-            m_modifiedCheckQueued = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_modifiedCheckQueued = false;
-                    updateModified();
-                },
-                Qt::QueuedConnection);
-        }
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::updateModified()
 {
-    setWindowModified(m_saveAction->isEnabled() && hasUnsavedEdits());
+    setWindowModified(m_menus.save->isEnabled() && hasUnsavedEdits());
 }
 
 void MainWindow::updateTitle()
 {
-    if (m_saveAction->isEnabled())
+    if (m_menus.save->isEnabled())
         setWindowTitle(
             QStringLiteral("%1[*] - %2").arg(QFileInfo(m_document->filePath()).fileName(), kCaption));
     else
@@ -428,7 +358,7 @@ void MainWindow::watchFile(const QString &path)
 
 void MainWindow::fileChangedOnDisk(const QString &path)
 {
-    if (m_askingAboutChange || !m_saveAction->isEnabled())
+    if (m_askingAboutChange || !m_menus.save->isEnabled())
         return;
     if (hasUnsavedEdits()) {
         statusBar()->showMessage(
@@ -466,9 +396,9 @@ void MainWindow::reload()
         !m_document->working().isSlotValid(slot))
         return;
     // Stay on the slot that was shown.
-    for (QAction *action : m_slotActions)
+    for (QAction *action : m_menus.saveSlots)
         action->setChecked(false);
-    m_slotActions[slot]->setChecked(true);
+    m_menus.saveSlots[slot]->setChecked(true);
     m_document->setCurrentSlot(slot);
     loadPages();
 }

@@ -3,6 +3,7 @@
 // app/: the window around the pages: menus, the page list, revert-all, status-bar hints, settings,
 // the About box, screenshots and main().
 
+#include "app/main_menus.h"
 #include "app/settings.h"
 #include "save/save_image.h"
 
@@ -45,13 +46,12 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void buildMenus();
+    void connectMenus();
     void buildPages();
 
     // Loads path and shows its first valid slot; on failure keeps what was shown.
@@ -95,13 +95,8 @@ private:
 
     FileWatch *m_fileWatch = nullptr;
     bool m_askingAboutChange = false;
-    bool m_modifiedCheckQueued = false;
 
-    QAction *m_saveAction = nullptr;
-    QAction *m_slotActions[4] = {};
-    QAction *m_autoReadAction = nullptr;
-    QAction *m_backUpAction = nullptr;
-    QAction *m_doubleClickAction = nullptr;
+    MainMenus m_menus;
 
     QTabWidget *m_pageControl = nullptr;
     QPushButton *m_revertAllButton = nullptr;
