@@ -1,5 +1,7 @@
 #include "schema/slot_json.h"
 
+#include "tables/character_codes.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -64,17 +66,27 @@ QJsonValue insertAt(const QJsonValue &node, const QList<Segment> &segments, int 
     return object;
 }
 
-QJsonValue jsonValue(const Leaf &leaf, quint32 value)
+QJsonValue jsonValue(const Leaf &leaf, const Value &value)
 {
     switch (leaf.property->kind) {
     case Kind::Flag:
-        return value != 0;
+        return value.number != 0;
     case Kind::Identifier:
-        return QJsonObject{{kIdKey, qint64(value)}, {kNameKey, leaf.property->valueName(value)}};
+        return QJsonObject{{kIdKey, qint64(value.number)},
+                           {kNameKey, leaf.property->valueName(value.number)}};
+    case Kind::Name: {
+        // The text when it encodes back to the same codes, else the codes themselves.
+        if (const std::optional<QString> text = nameText(value.codes))
+            return *text;
+        QJsonArray codes;
+        for (char code : value.codes)
+            codes.append(int(quint8(code)));
+        return codes;
+    }
     case Kind::Number:
         break;
     }
-    return qint64(value);
+    return qint64(value.number);
 }
 
 // The element object of a leaf whose array holds objects ("jobs[3]" of "jobs[3].level"), or empty.
@@ -177,7 +189,7 @@ std::optional<quint32> parseInteger(const QJsonValue &value, quint32 maximum, co
     return quint32(number);
 }
 
-std::optional<quint32> parseLeaf(const Leaf &leaf, const QJsonValue &value, QString &error)
+std::optional<quint32> parseNumber(const Leaf &leaf, const QJsonValue &value, QString &error)
 {
     const Property &property = *leaf.property;
     switch (property.kind) {
@@ -205,14 +217,62 @@ std::optional<quint32> parseLeaf(const Leaf &leaf, const QJsonValue &value, QStr
         }
         return parseInteger(value, property.maximum, leaf.path, error);
     case Kind::Number:
+    case Kind::Name:
         break;
     }
     return parseInteger(value, property.maximum, leaf.path, error);
 }
 
+std::optional<QByteArray> parseName(const Leaf &leaf, const QJsonValue &value, QString &error)
+{
+    const int length = int(leaf.property->maximum);
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (!tables::canEncodeName(text)) {
+            error = QStringLiteral("%1: \"%2\" cannot be written in the game's %3 name characters")
+                        .arg(leaf.path, text)
+                        .arg(length);
+            return std::nullopt;
+        }
+        return tables::encodeName(text);
+    }
+    if (value.isArray() && value.toArray().size() == length) {
+        QByteArray codes;
+        const QJsonArray array = value.toArray();
+        for (int i = 0; i < length; ++i) {
+            const std::optional<quint32> code =
+                parseInteger(array.at(i), 0xFF, leaf.path + QStringLiteral("[%1]").arg(i), error);
+            if (!code)
+                return std::nullopt;
+            codes.append(char(*code));
+        }
+        return codes;
+    }
+    error = QStringLiteral("%1: expected a name (a string) or an array of %2 character codes, got %3")
+                .arg(leaf.path)
+                .arg(length)
+                .arg(value.isArray() ? QStringLiteral("an array of %1 entries").arg(value.toArray().size())
+                                     : typeName(value));
+    return std::nullopt;
+}
+
+std::optional<Value> parseLeaf(const Leaf &leaf, const QJsonValue &value, QString &error)
+{
+    const Property &property = *leaf.property;
+    if (property.kind == Kind::Name) {
+        const std::optional<QByteArray> codes = parseName(leaf, value, error);
+        if (!codes)
+            return std::nullopt;
+        return Value{0, *codes};
+    }
+    const std::optional<quint32> number = parseNumber(leaf, value, error);
+    if (!number)
+        return std::nullopt;
+    return Value{*number, {}};
+}
 struct Assignment {
     const Leaf *leaf;
-    quint32 value;
+    Value value;
 };
 
 // Checks the value at path against the table and collects the values it assigns.
@@ -220,7 +280,7 @@ bool collect(const QString &path, const QJsonValue &value, QList<Assignment> &as
 {
     const Shape &s = shape();
     if (const Leaf *leaf = s.leaves.value(path)) {
-        const std::optional<quint32> parsed = parseLeaf(*leaf, value, error);
+        const std::optional<Value> parsed = parseLeaf(*leaf, value, error);
         if (!parsed)
             return false;
         assignments.append({leaf, *parsed});
@@ -326,8 +386,8 @@ QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)
 {
     QList<Difference> differences;
     for (const Leaf &leaf : leaves()) {
-        const quint32 valueA = leaf.read(a);
-        const quint32 valueB = leaf.read(b);
+        const Value valueA = leaf.read(a);
+        const Value valueB = leaf.read(b);
         if (valueA != valueB)
             differences.append({&leaf, valueA, valueB});
     }

@@ -30,8 +30,8 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
 // A value that differs between two slots.
 struct Difference {
     const Leaf *leaf = nullptr;
-    quint32 a = 0;
-    quint32 b = 0;
+    Value a;
+    Value b;
 };
 // The leaves whose values differ, in export order.
 QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b);

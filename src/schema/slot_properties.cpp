@@ -4,6 +4,7 @@
 #include "save/equippable_types.h"
 #include "save/field.h"
 #include "save/learned_abilities.h"
+#include "tables/character_codes.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
 
@@ -313,6 +314,21 @@ const Property *findProperty(Scope scope, const char *key)
     return nullptr;
 }
 
+Value Leaf::read(const save::ConstSlot &slot) const
+{
+    if (property->kind == Kind::Name)
+        return {0, property->readCodes(slot, character, element)};
+    return {property->read(slot, character, element), {}};
+}
+
+void Leaf::write(save::Slot slot, const Value &value) const
+{
+    if (property->kind == Kind::Name)
+        property->writeCodes(slot, character, element, value.codes);
+    else
+        property->write(slot, character, element, value.number);
+}
+
 QString Leaf::elementName() const
 {
     return property->elementName ? property->elementName(element) : QString();
@@ -343,19 +359,39 @@ const QList<Leaf> &leaves()
     return all;
 }
 
-QString formatValue(const Leaf &leaf, quint32 value)
+QString formatValue(const Leaf &leaf, const Value &value)
 {
     switch (leaf.property->kind) {
     case Kind::Flag:
-        return value ? QStringLiteral("true") : QStringLiteral("false");
+        return value.number ? QStringLiteral("true") : QStringLiteral("false");
     case Kind::Identifier: {
-        const QString name = leaf.property->valueName(value);
-        return name.isEmpty() ? QString::number(value) : QStringLiteral("%1 (%2)").arg(value).arg(name);
+        const QString name = leaf.property->valueName(value.number);
+        return name.isEmpty() ? QString::number(value.number)
+                              : QStringLiteral("%1 (%2)").arg(value.number).arg(name);
+    }
+    case Kind::Name: {
+        const std::optional<QString> text = nameText(value.codes);
+        return text ? QLatin1Char('"') + *text + QLatin1Char('"')
+                    : QString::fromLatin1(value.codes.toHex(' ').toUpper());
     }
     case Kind::Number:
         break;
     }
-    return QString::number(value);
+    return QString::number(value.number);
+}
+
+std::optional<QString> nameText(const QByteArray &codes)
+{
+    // Trailing blanks are the padding encodeName adds back.
+    const QString text = tables::decodeName(codes);
+    int end = int(text.size());
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    for (const QString &candidate : {text.left(end), text}) {
+        if (tables::encodeName(candidate) == codes)
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 } // namespace schema

@@ -3,9 +3,11 @@
 #include "save/slot.h"
 #include "save/slot_layout.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <span>
 
 // Every field of a slot that the editor shows, declared once: its JSON key, kind, range, how it is read
@@ -17,21 +19,49 @@ inline constexpr int kSchemaVersion = 1;
 
 enum class Scope { Slot, Character };
 // Number: an unsigned integer 0..maximum. Flag: true or false. Identifier: 0..maximum with a name.
-enum class Kind { Number, Flag, Identifier };
+// Name: `maximum` character codes of the game's name encoding.
+enum class Kind { Number, Flag, Identifier, Name };
+
+// A value as the slot holds it: a number, or the codes of a Name.
+struct Value {
+    quint32 number = 0;
+    QByteArray codes;
+    bool operator==(const Value &other) const = default;
+};
 
 struct Property {
+    using Read = quint32 (*)(const save::ConstSlot &slot, int character, int element);
+    using Write = void (*)(save::Slot slot, int character, int element, quint32 value);
+    using ReadCodes = QByteArray (*)(const save::ConstSlot &slot, int character, int element);
+    using WriteCodes = void (*)(save::Slot slot, int character, int element, const QByteArray &codes);
+    using Bytes = save::layout::Range (*)(int character, int element);
+    using ValueName = QString (*)(quint32 value);
+    using ElementName = QString (*)(int element);
+
+    constexpr Property(const char *key, Scope scope, Kind kind, int count, quint32 maximum, Read read,
+                       Write write, Bytes bytes, ValueName valueName = nullptr,
+                       ElementName elementName = nullptr, ReadCodes readCodes = nullptr,
+                       WriteCodes writeCodes = nullptr)
+        : key(key), scope(scope), kind(kind), count(count), maximum(maximum), read(read), write(write),
+          bytes(bytes), valueName(valueName), elementName(elementName), readCodes(readCodes),
+          writeCodes(writeCodes)
+    {
+    }
+
     // Path below its scope; one segment may end in "[]" for an array of `count` elements, e.g.
     // "equipment.right_hand", "commands[]", "jobs[].level".
     const char *key;
     Scope scope;
     Kind kind;
     int count;       // elements of the "[]" segment; 0 without one
-    quint32 maximum; // largest value a Number or Identifier accepts (1 for a Flag)
-    quint32 (*read)(const save::ConstSlot &slot, int character, int element);
-    void (*write)(save::Slot slot, int character, int element, quint32 value);
-    save::layout::Range (*bytes)(int character, int element); // slot offsets the value lives in
-    QString (*valueName)(quint32 value);                      // Identifier: the name of the value
-    QString (*elementName)(int element);                      // optional: the name of array element
+    quint32 maximum; // largest value a Number or Identifier accepts (1 for a Flag, the code count of a Name)
+    Read read;       // every kind but Name
+    Write write;
+    Bytes bytes;             // slot offsets the value lives in
+    ValueName valueName;     // Identifier: the name of the value
+    ElementName elementName; // optional: the name of an array element
+    ReadCodes readCodes;     // Name only
+    WriteCodes writeCodes;
 };
 
 // The table, in export order.
@@ -46,8 +76,8 @@ struct Leaf {
     int element = 0;   // 0 without an array
     QString path;      // jq-style path in the JSON document, e.g. "characters[2].commands[0]"
 
-    quint32 read(const save::ConstSlot &slot) const { return property->read(slot, character, element); }
-    void write(save::Slot slot, quint32 value) const { property->write(slot, character, element, value); }
+    Value read(const save::ConstSlot &slot) const;
+    void write(save::Slot slot, const Value &value) const;
     save::layout::Range bytes() const { return property->bytes(character, element); }
     // The element's name when the property names its elements, else empty.
     QString elementName() const;
@@ -56,7 +86,12 @@ struct Leaf {
 // Every leaf of a slot, in export order.
 const QList<Leaf> &leaves();
 
-// The value as text for people: "141 (name)" for identifiers, "true"/"false" for flags.
-QString formatValue(const Leaf &leaf, quint32 value);
+// The value as text for people: "141 (name)" for identifiers, "true"/"false" for flags, a name in quotes
+// (or its codes in hexadecimal when they are not all characters).
+QString formatValue(const Leaf &leaf, const Value &value);
+
+// The text of a name's codes when it encodes back to exactly those codes (every code a character,
+// blank-padded), else nothing.
+std::optional<QString> nameText(const QByteArray &codes);
 
 } // namespace schema
