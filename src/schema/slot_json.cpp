@@ -396,18 +396,19 @@ QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)
 
 QList<Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot &b)
 {
-    static const QList<bool> known = [] {
-        QList<bool> covered(layout::kSlotSize, false);
+    // The bits of each slot byte that some property owns.
+    static const QList<quint8> known = [] {
+        QList<quint8> owned(layout::kSlotSize, 0);
         for (const Leaf &leaf : leaves()) {
             const Range range = leaf.bytes();
             for (int offset = range.begin; offset < range.end; ++offset)
-                covered[offset] = true;
+                owned[offset] |= leaf.property->bitMask;
         }
-        return covered;
+        return owned;
     }();
     QList<Range> ranges;
     for (int offset = 0; offset < layout::kSlotSize; ++offset) {
-        if (known.at(offset) || a.u8(offset) == b.u8(offset))
+        if (((a.u8(offset) ^ b.u8(offset)) & ~known.at(offset)) == 0)
             continue;
         if (!ranges.isEmpty() && ranges.last().end == offset)
             ranges.last().end = offset + 1;

@@ -36,7 +36,7 @@ struct Difference {
 // The leaves whose values differ, in export order.
 QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b);
 
-// Runs of slot bytes, [begin, end), that differ between the slots but belong to no property.
+// Runs of slot bytes, [begin, end), that differ between the slots in bits that belong to no property.
 QList<save::layout::Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot &b);
 
 } // namespace schema

@@ -62,6 +62,7 @@ struct Property {
     ElementName elementName; // optional: the name of an array element
     ReadCodes readCodes;     // Name only
     WriteCodes writeCodes;
+    quint8 bitMask; // the bits of `bytes` that are the value's, for a flag sharing its byte with others
 };
 
 // The table, in export order.
