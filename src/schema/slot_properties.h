@@ -41,10 +41,10 @@ struct Property {
     constexpr Property(const char *key, Scope scope, Kind kind, int count, quint32 maximum, Read read,
                        Write write, Bytes bytes, ValueName valueName = nullptr,
                        ElementName elementName = nullptr, ReadCodes readCodes = nullptr,
-                       WriteCodes writeCodes = nullptr)
+                       WriteCodes writeCodes = nullptr, quint8 bitMask = 0xFF)
         : key(key), scope(scope), kind(kind), count(count), maximum(maximum), read(read), write(write),
           bytes(bytes), valueName(valueName), elementName(elementName), readCodes(readCodes),
-          writeCodes(writeCodes)
+          writeCodes(writeCodes), bitMask(bitMask)
     {
     }
 
