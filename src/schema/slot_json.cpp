@@ -396,13 +396,23 @@ QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)
 
 QList<Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot &b)
 {
-    // The bits of each slot byte that some property owns.
+    // The bits of each slot byte that some value is read from: flipping the bit alone in an empty
+    // slot changes the value. Learned from the codecs, so bits that stand for nothing stay unknown.
     static const QList<quint8> known = [] {
         QList<quint8> owned(layout::kSlotSize, 0);
+        save::SaveImage scratch;
+        save::Slot slot = scratch.slot(0);
         for (const Leaf &leaf : leaves()) {
+            const Value empty = leaf.read(slot);
             const Range range = leaf.bytes();
-            for (int offset = range.begin; offset < range.end; ++offset)
-                owned[offset] |= leaf.property->bitMask;
+            for (int offset = range.begin; offset < range.end; ++offset) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    slot.setU8(offset, quint8(1u << bit));
+                    if (!(leaf.read(slot) == empty))
+                        owned[offset] |= quint8(1u << bit);
+                }
+                slot.setU8(offset, 0);
+            }
         }
         return owned;
     }();

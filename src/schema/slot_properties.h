@@ -41,10 +41,10 @@ struct Property {
     constexpr Property(const char *key, Scope scope, Kind kind, int count, quint32 maximum, Read read,
                        Write write, Bytes bytes, ValueName valueName = nullptr,
                        ElementName elementName = nullptr, ReadCodes readCodes = nullptr,
-                       WriteCodes writeCodes = nullptr, quint8 bitMask = 0xFF)
+                       WriteCodes writeCodes = nullptr)
         : key(key), scope(scope), kind(kind), count(count), maximum(maximum), read(read), write(write),
           bytes(bytes), valueName(valueName), elementName(elementName), readCodes(readCodes),
-          writeCodes(writeCodes), bitMask(bitMask)
+          writeCodes(writeCodes)
     {
     }
 
@@ -62,7 +62,6 @@ struct Property {
     ElementName elementName; // optional: the name of an array element
     ReadCodes readCodes;     // Name only
     WriteCodes writeCodes;
-    quint8 bitMask; // the bits of `bytes` that are the value's, for a flag sharing its byte with others
 };
 
 // The table, in export order.

@@ -465,6 +465,7 @@ void AldervaleSrmTest::diffComparesTwoSlotsAndWholeFiles()
     QByteArray other = sample();
     fixtures::setMarker(other, 3, 0);
     other[0x1C10] = char(0x99);
+    other[0x50] = char(quint8(other.at(0x50)) ^ 0x28); // row byte bits no control shows
     write(QStringLiteral("a.srm"), sample());
     write(QStringLiteral("b.srm"), other + "tail");
 
@@ -476,10 +477,13 @@ void AldervaleSrmTest::diffComparesTwoSlotsAndWholeFiles()
 
     run = srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("b.srm")});
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.out,
-             QStringLiteral("slot 4: save in A only\nimage bytes 0x1C10: %1 -> 99\n"
-                            "bytes beyond the image: 0 -> 4 bytes, contents differ\n")
-                 .arg(QString::number(quint8(sample().at(0x1C10)), 16).toUpper().rightJustified(2, '0')));
+    const auto hex = [](char byte) {
+        return QString::number(quint8(byte), 16).toUpper().rightJustified(2, '0');
+    };
+    QCOMPARE(run.out, QStringLiteral("slot 1: bytes 0x050: %1 -> %2\nslot 4: save in A only\n"
+                                     "image bytes 0x1C10: %3 -> 99\n"
+                                     "bytes beyond the image: 0 -> 4 bytes, contents differ\n")
+                          .arg(hex(sample().at(0x50)), hex(other.at(0x50)), hex(sample().at(0x1C10))));
     QCOMPARE(srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("a.srm")})
                  .exitCode,
              0);
