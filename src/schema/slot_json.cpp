@@ -360,9 +360,13 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
     if (fields.contains(kSlotKey)) {
         // Which slot the document came from; it may be applied to any slot.
         QString error;
-        if (!parseInteger(fields.take(kSlotKey), save::SaveImage::kSlotCount, kSlotKey, error)) {
+        const std::optional<quint32> from =
+            parseInteger(fields.take(kSlotKey), save::SaveImage::kSlotCount, kSlotKey, error);
+        if (!from || *from == 0) {
             result.ok = false;
-            result.error = error;
+            result.error =
+                from ? QStringLiteral("slot: 0 is out of range 1-%1").arg(save::SaveImage::kSlotCount)
+                     : error;
             return result;
         }
     }

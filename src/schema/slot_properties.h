@@ -4,6 +4,7 @@
 #include "save/slot_layout.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 

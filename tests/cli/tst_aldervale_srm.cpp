@@ -520,6 +520,8 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("later error, earlier value")
         << import << QByteArray(R"({"characters": [{"level": 9}, {}, {}, {"mp": -1}]})") << 5
         << "characters[3].mp: -1 is out of range 0-65535";
+    QTest::newRow("slot out of the document's range")
+        << import << QByteArray(R"({"schema": 1, "slot": 0})") << 5 << "slot: 0 is out of range 1-4";
     QTest::newRow("other schema") << import << QByteArray(R"({"schema": 2})") << 5
                                   << "schema: version 2 is not supported";
     QTest::newRow("missing JSON") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
