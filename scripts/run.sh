@@ -20,8 +20,10 @@ fi
 editor="$build/src/aldervale-editor"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     shots="$root/build/screenshots"
-    QT_QPA_PLATFORM=offscreen "$editor" --screenshot "$shots" "$file"
+    status=0
+    QT_QPA_PLATFORM=offscreen "$editor" --screenshot "$shots" "$file" || status=$?
     echo "No display available: pictures of the editor are in $shots"
+    exit "$status"
 else
     exec "$editor" "$file"
 fi

@@ -64,7 +64,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     auto *facts = new QGridLayout;
     const QString rows[][2] = {
-        {QStringLiteral("Version"), QStringLiteral("1.10")},
+        {QStringLiteral("Version"), QStringLiteral(ALDERVALE_VERSION)},
         {QStringLiteral("LastUpdate"), QStringLiteral("2009/04/12")},
         {QStringLiteral("Product"), QStringLiteral("2007/11/27")},
         {QStringLiteral("Author"), authorName()},

@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("aldervale-editor"));
     QApplication::setOrganizationName(QStringLiteral("Aldervale"));
-    QApplication::setApplicationVersion(QStringLiteral("1.10"));
+    QApplication::setApplicationVersion(QStringLiteral(ALDERVALE_VERSION));
     chooseUiFont(app);
 
     QCommandLineParser parser;
@@ -47,20 +47,23 @@ int main(int argc, char *argv[])
     const QStringList files = parser.positionalArguments();
 
     if (parser.isSet(screenshotOption)) {
-        // Pictures are taken with default options, leaving the user's settings alone.
+        // Pictures are taken with default options, leaving the user's settings alone. Nobody is there to
+        // press a message box: warnings go to stderr, and a file that did not load fails the run.
         QTemporaryDir scratch;
         MainWindow window(scratch.filePath(QStringLiteral("screenshot.ini")));
+        window.setUnattended(true);
         if (!files.isEmpty())
             window.openFile(files.first());
+        const bool loadFailed = window.hasWarned();
         if (!writeScreenshots(window, parser.value(screenshotOption))) {
             std::fprintf(stderr, "could not write the pictures to %s\n",
                          qPrintable(parser.value(screenshotOption)));
             return 1;
         }
-        return 0;
+        return loadFailed ? 2 : 0;
     }
 
-    auto window = std::make_unique<MainWindow>(defaultSettingsPath());
+    auto window = std::make_unique<MainWindow>(defaultSettingsLocation());
     if (!files.isEmpty())
         window->openFile(files.first());
     window->show();

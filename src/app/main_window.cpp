@@ -3,16 +3,17 @@
 #include "app/about_dialog.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
+#include "document/save_document.h"
 #include "pages/character/character_page.h"
 #include "pages/party/party_page.h"
 #include "pages/world/world_page.h"
-#include "document/save_document.h"
 #include "save/slot_layout.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,7 +22,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-#include <span>
+#include <cstdio>
 
 namespace {
 
@@ -33,22 +34,16 @@ QString extensionOf(const QString &path)
     return dot < 0 ? QString() : name.mid(dot);
 }
 
-std::span<const save::layout::Range> revertRangesOfPage(int page)
-{
-    switch (page) {
-    case 0:
-        return save::layout::kCharacterPageRanges;
-    case 1:
-        return save::layout::kPartyPageRanges;
-    default:
-        return save::layout::kWorldPageRanges;
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
-    : QMainWindow(parent), m_settingsPath(settingsPath), m_document(new SaveDocument(this))
+    : MainWindow(SettingsLocation{settingsPath, settingsPath}, parent)
+{
+}
+
+MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_document(new SaveDocument(this)),
+      m_watcher(new QFileSystemWatcher(this))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Aldervale セーブデータ改造ツール"));
@@ -60,21 +55,23 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
-    connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::inputValue);
+    connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::loadPages);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::fileChangedOnDisk);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::fileChangedOnDisk);
 
     // Fixed to the size its layout needs, with pages hidden or shown alike.
     adjustSize();
     setFixedSize(sizeHint().expandedTo(QSize(438, 458)));
 
-    const EditorSettings settings = EditorSettings::read(m_settingsPath);
-    m_autoReadAction->setChecked(settings.autoRead);
-    if (settings.autoRead) {
+    const EditorSettings options = EditorSettings::read(m_settings.readPath);
+    m_autoReadAction->setChecked(options.autoRead);
+    if (options.autoRead) {
         // A path that fails to load stays remembered, so the next start reports it again.
-        m_document->setFilePath(settings.autoReadFile);
-        loadFile(settings.autoReadFile);
+        m_document->setFilePath(options.autoReadFile);
+        loadFile(options.autoReadFile);
     }
-    m_backUpAction->setChecked(settings.backUp);
-    m_doubleClickAction->setChecked(settings.confirmByDoubleClick);
+    m_backUpAction->setChecked(options.backUp);
+    m_doubleClickAction->setChecked(options.confirmByDoubleClick);
 }
 
 MainWindow::~MainWindow()
@@ -89,7 +86,7 @@ void MainWindow::writeSettings()
     settings.autoReadFile = m_document->filePath();
     settings.backUp = m_backUpAction->isChecked();
     settings.confirmByDoubleClick = m_doubleClickAction->isChecked();
-    settings.write(m_settingsPath);
+    settings.write(m_settings.writePath);
 }
 
 void MainWindow::buildMenus()
@@ -145,12 +142,11 @@ void MainWindow::buildPages()
 
     m_pageControl = new QTabWidget(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl"));
-    m_characterPage = new CharacterPage(m_document);
-    m_partyPage = new PartyPage(m_document);
-    m_worldPage = new WorldPage(m_document);
-    m_pageControl->addTab(m_characterPage, QStringLiteral("キャラクタ"));
-    m_pageControl->addTab(m_partyPage, QStringLiteral("パーティ"));
-    m_pageControl->addTab(m_worldPage, QStringLiteral("その他"));
+    m_pages = {new CharacterPage(m_document), new PartyPage(m_document), new WorldPage(m_document)};
+    const QString titles[] = {QStringLiteral("キャラクタ"), QStringLiteral("パーティ"),
+                              QStringLiteral("その他")};
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        m_pageControl->addTab(m_pages[i], titles[i]);
 
     // Sits over the lower right corner of the pages.
     m_revertAllButton = new QPushButton(QStringLiteral("全て戻す"), central);
@@ -172,8 +168,19 @@ void MainWindow::buildPages()
     setCentralWidget(central);
 }
 
+void MainWindow::setUnattended(bool unattended)
+{
+    m_unattended = unattended;
+    watchFile(unattended ? QString() : m_document->filePath());
+}
+
 void MainWindow::warn(const QString &message)
 {
+    m_warned = true;
+    if (m_unattended) {
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+        return;
+    }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), message, QMessageBox::Ok, this);
     box.exec();
 }
@@ -183,12 +190,12 @@ void MainWindow::openFile(const QString &path)
     loadFile(path);
 }
 
-void MainWindow::loadFile(const QString &path)
+bool MainWindow::loadFile(const QString &path)
 {
     const save::LoadResult result = m_document->load(path);
     if (!result.ok()) {
         warn(result.message);
-        return;
+        return false;
     }
     m_openDialogFile = path;
 
@@ -203,7 +210,7 @@ void MainWindow::loadFile(const QString &path)
     if (firstValid < 0) {
         showNoFile();
         warn(QString::fromUtf8(save::messages::kNoSave));
-        return;
+        return false;
     }
 
     m_pageControl->show();
@@ -211,7 +218,9 @@ void MainWindow::loadFile(const QString &path)
     m_saveAction->setEnabled(true);
     m_slotActions[firstValid]->setChecked(true);
     m_document->setCurrentSlot(firstValid);
-    inputValue();
+    loadPages();
+    watchFile(path);
+    return true;
 }
 
 void MainWindow::showNoFile()
@@ -225,6 +234,7 @@ void MainWindow::showNoFile()
     }
     m_openDialogFile.clear();
     m_document->clearImages();
+    watchFile(QString());
 }
 
 void MainWindow::openFromDialog()
@@ -274,16 +284,17 @@ void MainWindow::chooseSlot(int slot)
     for (QAction *action : m_slotActions)
         action->setChecked(false);
     m_slotActions[slot]->setChecked(true);
-    saveValue();
+    storePages();
     m_document->setCurrentSlot(slot);
-    inputValue();
+    loadPages();
 }
 
 void MainWindow::revertVisiblePage()
 {
-    for (const save::layout::Range &range : revertRangesOfPage(m_pageControl->currentIndex()))
+    const auto *page = static_cast<const EditorPage *>(m_pageControl->currentWidget());
+    for (const save::layout::Range &range : page->revertRanges())
         m_document->revertRange(range.begin, range.end);
-    inputValue();
+    loadPages();
 }
 
 void MainWindow::saveFile()
@@ -292,10 +303,108 @@ void MainWindow::saveFile()
         warn(QString::fromUtf8(save::messages::kNoFileOpen));
         return;
     }
-    saveValue();
+    storePages();
+    if (!confirmOverwrite())
+        return;
     const save::WriteResult result = m_document->save(m_backUpAction->isChecked());
-    if (!result.ok())
+    if (!result.ok()) {
         warn(result.message);
+        return;
+    }
+    // The save replaced the file: watch the new one.
+    watchFile(m_document->filePath());
+}
+
+bool MainWindow::confirmOverwrite()
+{
+    if (!m_document->changedOnDisk())
+        return true;
+    if (m_unattended)
+        return false;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"),
+                    save::messages::changedOnDisk(m_document->filePath()), QMessageBox::NoButton, this);
+    QPushButton *overwrite = box.addButton(QStringLiteral("上書き"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    m_askingAboutChange = true;
+    box.exec();
+    m_askingAboutChange = false;
+    return box.clickedButton() == overwrite;
+}
+
+void MainWindow::watchFile(const QString &path)
+{
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    m_changeSeen.clear();
+    if (path.isEmpty() || m_unattended)
+        return;
+    // The folder too: a program that deletes the file and writes it anew ends the file's watch.
+    m_watcher->addPath(QFileInfo(path).absolutePath());
+    if (QFileInfo::exists(path))
+        m_watcher->addPath(path);
+}
+
+void MainWindow::fileChangedOnDisk()
+{
+    const QString path = m_document->filePath();
+    if (path.isEmpty() || m_askingAboutChange || !m_saveAction->isEnabled())
+        return;
+    // A file replaced by a rename is a new file to the watcher.
+    if (!m_watcher->files().contains(path) && QFileInfo::exists(path))
+        m_watcher->addPath(path);
+    const save::FileFingerprint now = save::currentFingerprint(path);
+    if (!now.exists || now.sameContents(m_document->fingerprint()) || now.hash == m_changeSeen)
+        return;
+    m_changeSeen = now.hash;
+
+    if (hasUnsavedEdits()) {
+        statusBar()->showMessage(
+            QStringLiteral(
+                "ファイル %1 は他のプログラムによって変更されました。保存するときに上書きするか確認します")
+                .arg(path));
+        return;
+    }
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("確認"),
+        QStringLiteral("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？").arg(path),
+        QMessageBox::NoButton, this);
+    QPushButton *reloadButton = box.addButton(QStringLiteral("読み込み直す"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(reloadButton);
+    box.setEscapeButton(cancel);
+    m_askingAboutChange = true;
+    box.exec();
+    m_askingAboutChange = false;
+    if (box.clickedButton() == reloadButton)
+        reload();
+}
+
+bool MainWindow::hasUnsavedEdits()
+{
+    // Pending page fields count too: store them into the working image, compare, and put it back.
+    const save::SaveImage kept = m_document->working();
+    storePages();
+    const bool edited = m_document->workingDiffersFromReference();
+    m_document->working() = kept;
+    return edited;
+}
+
+void MainWindow::reload()
+{
+    const int slot = m_document->currentSlot();
+    if (!loadFile(m_document->filePath()) || slot == m_document->currentSlot() ||
+        !m_document->working().isSlotValid(slot))
+        return;
+    // Stay on the slot that was shown.
+    for (QAction *action : m_slotActions)
+        action->setChecked(false);
+    m_slotActions[slot]->setChecked(true);
+    m_document->setCurrentSlot(slot);
+    loadPages();
 }
 
 void MainWindow::showAbout()
@@ -304,16 +413,14 @@ void MainWindow::showAbout()
     dialog.exec();
 }
 
-void MainWindow::inputValue()
+void MainWindow::loadPages()
 {
-    m_characterPage->load();
-    m_partyPage->load();
-    m_worldPage->load();
+    for (EditorPage *page : m_pages)
+        page->load();
 }
 
-void MainWindow::saveValue()
+void MainWindow::storePages()
 {
-    m_characterPage->store();
-    m_partyPage->store();
-    m_worldPage->store();
+    for (EditorPage *page : m_pages)
+        page->store();
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+// app/: the window around the pages: menus, the page list, revert-all, status-bar hints, settings,
+// the About box, screenshots and main().
+
+#include "app/settings.h"
+
 #include <QMainWindow>
 
+#include <array>
+
 class QAction;
+class QFileSystemWatcher;
 class QPushButton;
 class QTabWidget;
-class CharacterPage;
-class PartyPage;
-class WorldPage;
+class EditorPage;
 class StatusHints;
 
 class SaveDocument;
@@ -20,6 +26,8 @@ class MainWindow : public QMainWindow {
 public:
     // Reads the options from the settings file at settingsPath and, when asked to, opens the last file.
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
+    // Reads the options from settings.readPath and writes them to settings.writePath.
+    explicit MainWindow(const SettingsLocation &settings, QWidget *parent = nullptr);
     // Writes the options back.
     ~MainWindow() override;
 
@@ -27,6 +35,12 @@ public:
     void openFile(const QString &path);
 
     SaveDocument *document() const { return m_document; }
+
+    // Without a user (pictures from the command line): warnings go to stderr instead of a message box,
+    // and nothing asks a question or watches the file.
+    void setUnattended(bool unattended);
+    // Whether a warning has been given since the window was created.
+    bool hasWarned() const { return m_warned; }
 
 protected:
     bool event(QEvent *event) override;
@@ -38,24 +52,38 @@ private:
     void buildPages();
 
     // Loads path and shows its first valid slot; on failure keeps what was shown.
-    void loadFile(const QString &path);
+    bool loadFile(const QString &path);
     void showNoFile();
     void chooseSlot(int slot);
     void openFromDialog();
     void revertVisiblePage();
     void saveFile();
+    // Whether the save may overwrite the file: asks when another program has changed it.
+    bool confirmOverwrite();
     void showAbout();
 
+    // Watching the open file for writes by other programs (which often replace it by a rename).
+    void watchFile(const QString &path);
+    void fileChangedOnDisk();
+    bool hasUnsavedEdits();
+    void reload();
+
     // Fill every page from the current slot / store every page's pending fields into it.
-    void inputValue();
-    void saveValue();
+    void loadPages();
+    void storePages();
 
     void warn(const QString &message);
     void writeSettings();
 
-    QString m_settingsPath;
+    SettingsLocation m_settings;
     SaveDocument *m_document;
     QString m_openDialogFile;
+    bool m_unattended = false;
+    bool m_warned = false;
+
+    QFileSystemWatcher *m_watcher = nullptr;
+    bool m_askingAboutChange = false;
+    QByteArray m_changeSeen; // hash of the foreign contents already reported
 
     QAction *m_saveAction = nullptr;
     QAction *m_slotActions[4] = {};
@@ -65,8 +93,6 @@ private:
 
     QTabWidget *m_pageControl = nullptr;
     QPushButton *m_revertAllButton = nullptr;
-    CharacterPage *m_characterPage = nullptr;
-    PartyPage *m_partyPage = nullptr;
-    WorldPage *m_worldPage = nullptr;
+    std::array<EditorPage *, 3> m_pages{}; // in tab order
     StatusHints *m_hints = nullptr;
 };

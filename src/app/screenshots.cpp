@@ -1,11 +1,15 @@
 #include "app/screenshots.h"
 
 #include "app/main_window.h"
+#include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
 #include "pages/character/job_level_dialog.h"
 #include "pages/character/learned_abilities_dialog.h"
+#include "pages/party/chest_dialog.h"
+#include "pages/party/learned_magic_dialog.h"
+#include "pages/party/name_entry_dialog.h"
 #include "save/character_record.h"
-#include "document/save_document.h"
+#include "save/inventory.h"
 #include "widgets/selection_dialog.h"
 
 #include <QApplication>
@@ -21,11 +25,12 @@ bool grabTo(QWidget &widget, const QString &path)
 }
 
 // Dialogs are shown without a modal loop, pictured and closed again; they write nothing.
-bool grabDialog(QDialog &dialog, const QString &dir)
+// A dialog shown in more than one way gets a suffix that tells the pictures apart.
+bool grabDialog(QDialog &dialog, const QString &dir, const QString &suffix = QString())
 {
     dialog.show();
-    const bool ok =
-        grabTo(dialog, QDir(dir).filePath(QStringLiteral("dialog-%1.png").arg(dialog.objectName())));
+    const bool ok = grabTo(
+        dialog, QDir(dir).filePath(QStringLiteral("dialog-%1%2.png").arg(dialog.objectName(), suffix)));
     dialog.close();
     return ok;
 }
@@ -70,6 +75,37 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
                                                  save::EquipmentSlot::RightHand));
         dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
         ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        // As the position button opens it: destinations only, nothing selected.
+        SelectionDialog dialog(&window);
+        dialog.showList(SelectionDialog::List::Destinations);
+        dialog.setWindowTitle(QStringLiteral("位置"));
+        dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
+        ok = grabDialog(dialog, dir, QStringLiteral("-position")) && ok;
+    }
+    {
+        NameEntryDialog dialog(&window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        ChestDialog dialog(document, &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        LearnedMagicDialog dialog(document, &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    {
+        // As a double-click on the first inventory line opens it.
+        const save::InventoryEntry entry = save::readInventoryEntry(document->workingSlot(), 0);
+        SelectionDialog dialog(&window);
+        dialog.showList(SelectionDialog::List::Items);
+        dialog.setWindowTitle(QStringLiteral("アイテム"));
+        dialog.setIdentifier(entry.item);
+        dialog.showCount(entry.count);
+        dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
+        ok = grabDialog(dialog, dir, QStringLiteral("-inventory")) && ok;
     }
     return ok;
 }

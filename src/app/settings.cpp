@@ -2,20 +2,52 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 const QString kSection = QStringLiteral("Option");
-const QString kVersion = QStringLiteral("v1.10");
 
-bool readBool(const QSettings &settings, const QString &key, bool fallback)
+// Every key of the settings file, in the order it is written, with its default.
+struct SettingsKey {
+    enum class Kind { Version, Flag, LastFile };
+    const char *name;
+    Kind kind;
+    bool EditorSettings::*flag = nullptr;
+    bool fallback = false;
+};
+constexpr SettingsKey kKeys[] = {
+    {"Version", SettingsKey::Kind::Version},
+    {"AutoRead", SettingsKey::Kind::Flag, &EditorSettings::autoRead, false},
+    {"AutoReadFile", SettingsKey::Kind::LastFile},
+    {"BackUp", SettingsKey::Kind::Flag, &EditorSettings::backUp, false},
+    {"DblClick", SettingsKey::Kind::Flag, &EditorSettings::confirmByDoubleClick, true},
+};
+
+QString storedVersion()
 {
-    const QVariant value = settings.value(key);
-    return value.isValid() ? parseStoredBool(value.toString(), fallback) : fallback;
+    return QStringLiteral("v") + QStringLiteral(ALDERVALE_VERSION);
+}
+
+// Whether the options can be written to path: the file itself, or its folder when there is no file yet.
+bool canWrite(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isFile() && QFile(path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    return QFileInfo(info.absolutePath()).isWritable();
 }
 } // namespace
+
+EditorSettings::EditorSettings()
+{
+    for (const SettingsKey &key : kKeys) {
+        if (key.kind == SettingsKey::Kind::Flag)
+            this->*key.flag = key.fallback;
+    }
+}
 
 bool parseStoredBool(const QString &text, bool fallback)
 {
@@ -34,11 +66,14 @@ EditorSettings EditorSettings::read(const QString &path)
     EditorSettings result;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kSection);
-    result.autoRead = readBool(settings, QStringLiteral("AutoRead"), false);
+    for (const SettingsKey &key : kKeys) {
+        const QVariant value = settings.value(QLatin1String(key.name));
+        if (key.kind == SettingsKey::Kind::Flag && value.isValid())
+            result.*key.flag = parseStoredBool(value.toString(), key.fallback);
+    }
+    // The last file matters only when it is to be opened.
     if (result.autoRead)
         result.autoReadFile = settings.value(QStringLiteral("AutoReadFile")).toString();
-    result.backUp = readBool(settings, QStringLiteral("BackUp"), false);
-    result.confirmByDoubleClick = readBool(settings, QStringLiteral("DblClick"), true);
     return result;
 }
 
@@ -46,25 +81,42 @@ bool EditorSettings::write(const QString &path) const
 {
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kSection);
-    settings.setValue(QStringLiteral("Version"), kVersion);
-    settings.setValue(QStringLiteral("AutoRead"), autoRead ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.setValue(QStringLiteral("AutoReadFile"), autoReadFile);
-    settings.setValue(QStringLiteral("BackUp"), backUp ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.setValue(QStringLiteral("DblClick"),
-                      confirmByDoubleClick ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const SettingsKey &key : kKeys) {
+        const QString name = QLatin1String(key.name);
+        switch (key.kind) {
+        case SettingsKey::Kind::Version:
+            settings.setValue(name, storedVersion());
+            break;
+        case SettingsKey::Kind::Flag:
+            settings.setValue(name, this->*key.flag ? QStringLiteral("1") : QStringLiteral("0"));
+            break;
+        case SettingsKey::Kind::LastFile:
+            settings.setValue(name, autoReadFile);
+            break;
+        }
+    }
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
 
-QString defaultSettingsPath()
+SettingsLocation locateSettings(const QString &besidePath, const QString &userPath)
+{
+    if (QFileInfo::exists(userPath) || !canWrite(besidePath)) {
+        const QString read = QFileInfo::exists(userPath) ? userPath : besidePath;
+        return {read, userPath};
+    }
+    return {besidePath, besidePath};
+}
+
+SettingsLocation defaultSettingsLocation()
 {
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     const QString beside = executable.dir().filePath(executable.completeBaseName() + QStringLiteral(".ini"));
-    const QFileInfo folder(executable.absolutePath());
-    if (folder.isWritable() && (!QFileInfo::exists(beside) || QFileInfo(beside).isWritable()))
-        return beside;
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(configDir);
-    return QDir(configDir).filePath(QStringLiteral("aldervale-editor.ini"));
+    const QString user = QDir(configDir).filePath(QStringLiteral("aldervale-editor.ini"));
+    const SettingsLocation location = locateSettings(beside, user);
+    if (location.writePath == user)
+        QDir().mkpath(configDir);
+    return location;
 }

@@ -4,10 +4,13 @@
 
 // The options kept between runs, in the INI file's "Option" section.
 struct EditorSettings {
-    bool autoRead = false;
+    bool autoRead;
     QString autoReadFile;
-    bool backUp = false;
-    bool confirmByDoubleClick = true;
+    bool backUp;
+    bool confirmByDoubleClick;
+
+    // Every option at its default.
+    EditorSettings();
 
     // Missing keys and values that are no number give the defaults.
     static EditorSettings read(const QString &path);
@@ -15,9 +18,21 @@ struct EditorSettings {
     bool write(const QString &path) const;
 };
 
-// The settings file: beside the executable with its extension replaced by ".ini", or, where that
-// folder is not writable, "aldervale-editor.ini" in the per-user configuration folder.
-QString defaultSettingsPath();
+// Where the options are read from and where they are written to; the two differ when the settings
+// file beside the program can be read but not written.
+struct SettingsLocation {
+    QString readPath;
+    QString writePath;
+};
+
+// The settings file beside the program (besidePath) is read and written where it can be; a file that
+// cannot be written is still read, and changes go to userPath. Once userPath exists it is the user's
+// latest choice and is used for both.
+SettingsLocation locateSettings(const QString &besidePath, const QString &userPath);
+
+// locateSettings for the executable's own path with its extension replaced by ".ini" and
+// "aldervale-editor.ini" in the per-user configuration folder.
+SettingsLocation defaultSettingsLocation();
 
 // Reads a stored boolean as the program always has: an integer, hexadecimal after "0x", non-zero
 // meaning true; anything else gives fallback.

@@ -1,5 +1,7 @@
 #include "app/status_hints.h"
 
+#include "pages/editor_section.h"
+
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QMouseEvent>
@@ -65,10 +67,11 @@ QWidget *mouseTarget(QWidget *widget)
     return widget;
 }
 
-// Bare layout containers have no content of their own: the pointer over one is over the background.
+// Bare layout containers and page sections have no content of their own: the pointer over one is
+// over the background.
 bool isBackground(const QWidget *widget)
 {
-    return widget->metaObject() == &QWidget::staticMetaObject;
+    return widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<const EditorSection *>(widget);
 }
 
 } // namespace
@@ -80,6 +83,22 @@ QString StatusHints::hintFor(const QString &objectName)
             return QString::fromUtf8(hint.text);
     }
     return {};
+}
+
+QStringList StatusHints::hintedNames()
+{
+    QStringList names;
+    for (const Hint &hint : kHints)
+        names << QLatin1String(hint.objectName);
+    return names;
+}
+
+QStringList StatusHints::clearingNames()
+{
+    QStringList names;
+    for (const char *name : kClearing)
+        names << QLatin1String(name);
+    return names;
 }
 
 StatusHints::StatusHints(QWidget *root, QStatusBar *statusBar) : QObject(root), m_statusBar(statusBar)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 
 class QStatusBar;
 class QWidget;
@@ -17,6 +18,10 @@ public:
 
     // The hint of a control, or an empty string when it has none.
     static QString hintFor(const QString &objectName);
+    // Every name the hint table explains / every name over whose background the text clears. Each
+    // must name exactly one control of the built window (a test walks them).
+    static QStringList hintedNames();
+    static QStringList clearingNames();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,7 @@
 #include "document/save_document.h"
 
+#include <QFileInfo>
+
 SaveDocument::SaveDocument(QObject *parent) : QObject(parent) {}
 
 void SaveDocument::setCurrentSlot(int slot)
@@ -22,6 +24,7 @@ save::LoadResult SaveDocument::load(const QString &path)
     m_reference = result.image;
     m_working = result.image;
     m_filePath = path;
+    m_fingerprint = result.fingerprint;
     return result;
 }
 
@@ -36,9 +39,29 @@ save::WriteResult SaveDocument::save(bool backup)
     save::SaveImage written = m_working;
     written.updateChecksums();
     save::WriteResult result = save::writeSaveFile(m_filePath, written.fileContents(), backup);
-    if (result.ok())
+    if (result.ok()) {
         m_reference = written;
+        m_fingerprint = save::fingerprintOf(m_filePath, written.fileContents());
+    }
     return result;
+}
+
+bool SaveDocument::changedOnDisk() const
+{
+    if (m_filePath.isEmpty() || !QFileInfo::exists(m_filePath))
+        return false;
+    return !save::currentFingerprint(m_filePath).sameContents(m_fingerprint);
+}
+
+bool SaveDocument::workingDiffersFromReference() const
+{
+    const QByteArray &working = m_working.bytes();
+    const QByteArray &reference = m_reference.bytes();
+    // A save rewrites the checksums of the reference image only.
+    constexpr int checksumsEnd = save::SaveImage::kChecksumOffset + 2 * save::SaveImage::kSlotCount;
+    return working.left(save::SaveImage::kChecksumOffset) !=
+               reference.left(save::SaveImage::kChecksumOffset) ||
+           working.mid(checksumsEnd) != reference.mid(checksumsEnd) || m_working.tail() != m_reference.tail();
 }
 
 void SaveDocument::revertRange(int begin, int end)

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-// Editor state, kept out of save/ so that tools link the format without it.
+// document/: editor state, kept out of save/ so that tools link the format without it.
 // The open save as the editor sees it: the working image that pages edit, the reference image as
 // last loaded or saved, the file it came from, and the slot and character being shown. Owned by the
 // main window and handed to every page and dialog.
@@ -47,6 +47,14 @@ public:
     // file on disk.
     save::WriteResult save(bool backup);
 
+    // The file as it was last loaded or saved by this document.
+    const save::FileFingerprint &fingerprint() const { return m_fingerprint; }
+    // Whether another program has written different contents to the file since it was last loaded or
+    // saved here. A file that has disappeared is not a change: saving writes it anew.
+    bool changedOnDisk() const;
+    // Whether the working image differs from the reference image anywhere but the checksums.
+    bool workingDiffersFromReference() const;
+
     // Copies [begin, end) of the current slot from the reference image back into the working image.
     void revertRange(int begin, int end);
 
@@ -60,6 +68,7 @@ private:
     save::SaveImage m_working;
     save::SaveImage m_reference;
     QString m_filePath;
+    save::FileFingerprint m_fingerprint;
     int m_currentSlot = 0;
     int m_currentCharacter = 0;
     bool m_confirmByDoubleClick = true;

@@ -1,29 +1,45 @@
 #pragma once
 
+// Pages: one tab of the main window each, made of sections (src/pages/editor_section.h) that own
+// their controls and their bytes. A page lays its sections out, loops over them, and names the slot
+// ranges that "全て戻す" restores while it is visible. Each page's folder holds its sections and the
+// dialogs they open.
+
+#include "save/slot_layout.h"
+
 #include <QSize>
 #include <QWidget>
 
+#include <span>
+#include <vector>
+
+class EditorSection;
 class SaveDocument;
 
 // The main window's revert-all button sits over the lower right corner of every page; pages keep
 // that corner free.
 inline constexpr QSize kRevertAllButtonSize(81, 64);
 
-// One tab of the main window. load() fills its controls from the current slot of the working
-// image; store() writes its pending fields back. Fields that dialogs and buttons write at once
-// are only shown by load() and never written by store().
+// One tab of the main window.
 class EditorPage : public QWidget {
     Q_OBJECT
 
 public:
     explicit EditorPage(SaveDocument *document, QWidget *parent = nullptr);
 
-    virtual void load() = 0;
-    virtual void store() = 0;
+    // Every section's load(), in the order they were added.
+    virtual void load();
+    // Every section's store(), in the order they were added.
+    virtual void store();
+    // The slot ranges that "全て戻す" copies back from the reference image while this page is visible.
+    virtual std::span<const save::layout::Range> revertRanges() const = 0;
 
 protected:
+    // Registers a section for load() and store(); the page lays the section out itself.
+    void addSection(EditorSection *section);
     SaveDocument *document() const { return m_document; }
 
 private:
     SaveDocument *m_document;
+    std::vector<EditorSection *> m_sections;
 };

@@ -12,21 +12,11 @@ constexpr quint8 kHeroMask = 0x07;
 constexpr quint8 kAbsentBit = 0x40;
 constexpr quint8 kBackRowBit = 0x80;
 
-constexpr int kAttributeOffsets[kAttributeCount] = {record::kStrength, record::kAgility, record::kVitality,
-                                                    record::kMagicPower};
-
-constexpr int kEquipmentOffsets[kEquipmentSlotCount] = {record::kEquipRightHand, record::kEquipLeftHand,
-                                                        record::kEquipHead, record::kEquipBody,
-                                                        record::kEquipAccessory};
-
-// Magic level i lives in byte i / 2 of the magic bytes, the even ones in the high nibble.
-constexpr int kMagicBytes = 3;
-
-int field(int character, int offset)
-{
-    Q_ASSERT(character >= 0 && character < layout::kCharacterCount);
-    return layout::characterRecord(character) + offset;
-}
+constexpr Field kEquipmentFields[kEquipmentSlotCount] = {
+    {record::kEquipRightHand, FieldWidth::U8}, {record::kEquipLeftHand, FieldWidth::U8},
+    {record::kEquipHead, FieldWidth::U8},      {record::kEquipBody, FieldWidth::U8},
+    {record::kEquipAccessory, FieldWidth::U8},
+};
 
 } // namespace
 
@@ -44,101 +34,46 @@ quint8 encodeCharacterRow(const CharacterRow &row)
     return quint8((row.backRow ? kBackRowBit : 0) | (row.present ? 0 : kAbsentBit) | (row.hero & kHeroMask));
 }
 
+int recordBase(int character)
+{
+    Q_ASSERT(character >= 0 && character < layout::kCharacterCount);
+    return layout::characterRecord(character);
+}
+
 CharacterRow readCharacterRow(const ConstSlot &slot, int character)
 {
-    return decodeCharacterRow(slot.u8(field(character, record::kRow)));
+    return decodeCharacterRow(slot.u8(recordBase(character) + record::kRow));
 }
 
 void writeCharacterRow(Slot slot, int character, const CharacterRow &row)
 {
-    slot.setU8(field(character, record::kRow), encodeCharacterRow(row));
+    slot.setU8(recordBase(character) + record::kRow, encodeCharacterRow(row));
 }
 
-CharacterStatus readCharacterStatus(const ConstSlot &slot, int character)
+std::array<bool, kConditionCount> decodeConditions(quint8 byte)
 {
-    CharacterStatus status;
-    status.job = slot.u8(field(character, record::kJob));
-    status.level = slot.u8(field(character, record::kLevel));
-    status.experience = slot.u24(field(character, record::kExperience));
-    status.hp = slot.u16(field(character, record::kHp));
-    status.maxHp = slot.u16(field(character, record::kMaxHp));
-    status.mp = slot.u16(field(character, record::kMp));
-    status.maxMp = slot.u16(field(character, record::kMaxMp));
+    std::array<bool, kConditionCount> conditions{};
     for (int i = 0; i < kConditionCount; ++i)
-        status.conditions[i] = slot.bitLsbFirst(field(character, record::kConditions), i);
-    for (int i = 0; i < kAttributeCount; ++i)
-        status.attributes[i] = slot.u8(field(character, kAttributeOffsets[i]));
-    status.jobLevel = slot.u8(field(character, record::kJobLevel));
-    status.ap = slot.u16(field(character, record::kAp));
-    for (int i = 0; i < kMagicSchoolCount; ++i) {
-        const quint8 byte = slot.u8(field(character, record::kMagicLevels + i / 2));
-        status.magicLevels[i] = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
-    }
-    return status;
+        conditions[size_t(i)] = byte & (1u << i);
+    return conditions;
 }
 
-void writeCharacterStatus(Slot slot, int character, const CharacterStatus &status)
+quint8 encodeConditions(std::span<const bool, kConditionCount> conditions)
 {
-    slot.setU8(field(character, record::kJob), status.job);
-    slot.setU8(field(character, record::kLevel), status.level);
-    slot.setU24(field(character, record::kExperience), status.experience);
-    slot.setU16(field(character, record::kHp), status.hp);
-    slot.setU16(field(character, record::kMaxHp), status.maxHp);
-    slot.setU16(field(character, record::kMp), status.mp);
-    slot.setU16(field(character, record::kMaxMp), status.maxMp);
-    quint8 conditions = 0;
+    quint8 byte = 0;
     for (int i = 0; i < kConditionCount; ++i)
-        conditions |= quint8(status.conditions[i] ? 1u << i : 0u);
-    slot.setU8(field(character, record::kConditions), conditions);
-    for (int i = 0; i < kAttributeCount; ++i)
-        slot.setU8(field(character, kAttributeOffsets[i]), status.attributes[i]);
-    slot.setU8(field(character, record::kJobLevel), status.jobLevel);
-    slot.setU16(field(character, record::kAp), status.ap);
-    // Levels pair up high nibble first; a byte without a partner keeps 0 in its low nibble.
-    for (int byte = 0; byte < kMagicBytes; ++byte) {
-        const int high = 2 * byte;
-        const int low = high + 1;
-        const quint8 value = quint8(((status.magicLevels[high] & 0x0F) << 4) |
-                                    (low < kMagicSchoolCount ? status.magicLevels[low] & 0x0F : 0));
-        slot.setU8(field(character, record::kMagicLevels + byte), value);
-    }
+        byte |= quint8(conditions[size_t(i)] ? 1u << i : 0u);
+    return byte;
 }
 
-int equipmentOffset(EquipmentSlot slot)
+Field equipmentField(EquipmentSlot slot)
 {
-    return kEquipmentOffsets[static_cast<int>(slot)];
+    return kEquipmentFields[static_cast<int>(slot)];
 }
 
 quint8 readEquipment(const ConstSlot &slot, int character, EquipmentSlot equipment)
 {
-    return slot.u8(field(character, equipmentOffset(equipment)));
-}
-
-void writeEquipment(Slot slot, int character, EquipmentSlot equipment, quint8 item)
-{
-    slot.setU8(field(character, equipmentOffset(equipment)), item);
-}
-
-quint8 readCommand(const ConstSlot &slot, int character, int command)
-{
-    Q_ASSERT(command >= 0 && command < record::kCommandCount);
-    return slot.u8(field(character, record::kCommands + command));
-}
-
-void writeCommand(Slot slot, int character, int command, quint8 ability)
-{
-    Q_ASSERT(command >= 0 && command < record::kCommandCount);
-    slot.setU8(field(character, record::kCommands + command), ability);
-}
-
-quint8 readCapturedMonster(const ConstSlot &slot, int character)
-{
-    return slot.u8(field(character, record::kCapturedMonster));
-}
-
-void writeCapturedMonster(Slot slot, int character, quint8 monster)
-{
-    slot.setU8(field(character, record::kCapturedMonster), monster);
+    return quint8(readField(slot, equipmentField(equipment).at(recordBase(character))));
 }
 
 JobProgress decodeJobProgress(quint16 word)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "save/field.h"
 #include "save/slot.h"
+#include "save/slot_layout.h"
 
 #include <QtGlobal>
 
 #include <array>
+#include <span>
 
 // Typed reads and writes of the fields of a character record and of the per-character job table.
 // Every function addresses character c (0-3) of the given slot.
@@ -28,47 +31,58 @@ void writeCharacterRow(Slot slot, int character, const CharacterRow &row);
 inline constexpr int kConditionCount = 8;
 inline constexpr int kMagicSchoolCount = 5;
 inline constexpr int kAttributeCount = 4;
+inline constexpr int kEquipmentSlotCount = 5;
+inline constexpr int kCommandCount = layout::record::kCommandCount;
 
-// The fields the character page keeps in its controls until the record is stored.
-struct CharacterStatus {
-    quint8 job = 0;
-    quint8 level = 0;
-    quint32 experience = 0; // 24 bits
-    quint16 hp = 0;
-    quint16 maxHp = 0;
-    quint16 mp = 0;
-    quint16 maxMp = 0;
-    std::array<bool, kConditionCount> conditions{};   // entry i is bit i of the condition byte
-    std::array<quint8, kAttributeCount> attributes{}; // strength, agility, vitality, magic power
-    quint8 jobLevel = 0;
-    quint16 ap = 0;
-    std::array<quint8, kMagicSchoolCount> magicLevels{}; // one nibble each, high nibble first
+// Where character c's record starts: record fields are placed with field.at(recordBase(c)).
+int recordBase(int character);
+
+// The numeric fields of a character record, relative to the record. Each is declared here once;
+// the pages list them in their field tables and tests write the offsets out independently.
+namespace recordField {
+namespace r = layout::record;
+inline constexpr Field kJob{r::kJob, FieldWidth::U8};
+inline constexpr Field kLevel{r::kLevel, FieldWidth::U8};
+inline constexpr Field kExperience{r::kExperience, FieldWidth::U24};
+inline constexpr Field kHp{r::kHp, FieldWidth::U16};
+inline constexpr Field kMaxHp{r::kMaxHp, FieldWidth::U16};
+inline constexpr Field kMp{r::kMp, FieldWidth::U16};
+inline constexpr Field kMaxMp{r::kMaxMp, FieldWidth::U16};
+inline constexpr Field kConditions{r::kConditions, FieldWidth::U8}; // bit i is condition i
+inline constexpr Field kStrength{r::kStrength, FieldWidth::U8};
+inline constexpr Field kAgility{r::kAgility, FieldWidth::U8};
+inline constexpr Field kVitality{r::kVitality, FieldWidth::U8};
+inline constexpr Field kMagicPower{r::kMagicPower, FieldWidth::U8};
+inline constexpr Field kJobLevel{r::kJobLevel, FieldWidth::U8};
+inline constexpr Field kAp{r::kAp, FieldWidth::U16};
+// Magic levels pair up in bytes, high nibble first; the last byte's low nibble is always written 0.
+inline constexpr Field kMagicLevels[kMagicSchoolCount] = {
+    {r::kMagicLevels, FieldWidth::HighNibble},     {r::kMagicLevels, FieldWidth::LowNibble},
+    {r::kMagicLevels + 1, FieldWidth::HighNibble}, {r::kMagicLevels + 1, FieldWidth::LowNibble},
+    {r::kMagicLevels + 2, FieldWidth::HighNibble},
 };
+inline constexpr Field kMagicPadding{r::kMagicLevels + 2, FieldWidth::LowNibble};
+inline constexpr Field kCapturedMonster{r::kCapturedMonster, FieldWidth::U8};
+// The ability identifier of battle command 0-3.
+constexpr Field command(int command)
+{
+    return {r::kCommands + command, FieldWidth::U8};
+}
+} // namespace recordField
 
-// Reads every status field of the record; magic levels come back as the raw nibbles (0-15).
-CharacterStatus readCharacterStatus(const ConstSlot &slot, int character);
-// Writes every status field; values wider than their field are cut to it, and the unused low
-// nibble of the last magic byte becomes 0. Equipment, commands and the captured monster are left alone.
-void writeCharacterStatus(Slot slot, int character, const CharacterStatus &status);
+// The conditions as flags, entry i for bit i of the condition byte.
+std::array<bool, kConditionCount> decodeConditions(quint8 byte);
+quint8 encodeConditions(std::span<const bool, kConditionCount> conditions);
 
 // The five equipment slots in the order of their buttons.
 enum class EquipmentSlot { RightHand, LeftHand, Head, Body, Accessory };
-inline constexpr int kEquipmentSlotCount = 5;
-
-// Record offset of an equipment slot.
-int equipmentOffset(EquipmentSlot slot);
+// The record field of an equipment slot (an item identifier).
+Field equipmentField(EquipmentSlot slot);
 // The item identifier worn in an equipment slot.
 quint8 readEquipment(const ConstSlot &slot, int character, EquipmentSlot equipment);
-void writeEquipment(Slot slot, int character, EquipmentSlot equipment, quint8 item);
 
-// The ability identifier of battle command 0-3.
-quint8 readCommand(const ConstSlot &slot, int character, int command);
-void writeCommand(Slot slot, int character, int command, quint8 ability);
-
-// The captured monster; kNoMonster when the character holds none.
+// The captured monster byte when the character holds none.
 inline constexpr quint8 kNoMonster = 0xFF;
-quint8 readCapturedMonster(const ConstSlot &slot, int character);
-void writeCapturedMonster(Slot slot, int character, quint8 monster);
 
 // Level and AP of one job as the job table keeps them: level in bits 15-12, AP in bits 11-0.
 struct JobProgress {

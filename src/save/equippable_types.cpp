@@ -29,12 +29,14 @@ QByteArray encodeEquippableTypes(const EquippableTypes &types)
 
 EquippableTypes readEquippableTypes(const ConstSlot &slot, int character)
 {
-    return decodeEquippableTypes(slot.bytes(fieldOffset(character), layout::record::kEquippableTypesSize));
+    EquippableTypes types{};
+    readMaskedBits(slot, fieldOffset(character), kCategoryBits, types);
+    return types;
 }
 
 void writeEquippableTypes(Slot slot, int character, const EquippableTypes &types)
 {
-    slot.setBytes(fieldOffset(character), encodeEquippableTypes(types));
+    writeMaskedBits(slot, fieldOffset(character), kCategoryBits, types);
 }
 
 } // namespace save

@@ -13,6 +13,10 @@ quint32 readField(const ConstSlot &slot, Field field)
         return slot.u24(field.offset);
     case FieldWidth::U32:
         break;
+    case FieldWidth::HighNibble:
+        return slot.u8(field.offset) >> 4;
+    case FieldWidth::LowNibble:
+        return slot.u8(field.offset) & 0x0F;
     }
     return slot.u32(field.offset);
 }
@@ -31,6 +35,12 @@ void writeField(Slot slot, Field field, quint32 value)
         return;
     case FieldWidth::U32:
         slot.setU32(field.offset, value);
+        return;
+    case FieldWidth::HighNibble:
+        slot.setU8(field.offset, quint8(((value & 0x0F) << 4) | (slot.u8(field.offset) & 0x0F)));
+        return;
+    case FieldWidth::LowNibble:
+        slot.setU8(field.offset, quint8((slot.u8(field.offset) & 0xF0) | (value & 0x0F)));
         return;
     }
 }

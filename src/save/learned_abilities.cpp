@@ -35,12 +35,14 @@ QByteArray encodeLearnedAbilities(const LearnedAbilities &abilities)
 
 LearnedAbilities readLearnedAbilities(const ConstSlot &slot, int character)
 {
-    return decodeLearnedAbilities(slot.bytes(layout::learnedAbilities(character), kLearnedAbilityFlagBytes));
+    LearnedAbilities abilities{};
+    readMaskedBits(slot, layout::learnedAbilities(character), kAbilityBits, abilities);
+    return abilities;
 }
 
 void writeLearnedAbilities(Slot slot, int character, const LearnedAbilities &abilities)
 {
-    slot.setBytes(layout::learnedAbilities(character), encodeLearnedAbilities(abilities));
+    writeMaskedBits(slot, layout::learnedAbilities(character), kAbilityBits, abilities);
 }
 
 quint8 readLearnedAbilityCount(const ConstSlot &slot, int character)

@@ -37,4 +37,14 @@ QByteArray encodeMaskedBits(std::span<const bool> flags, std::span<const quint8>
     return bytes;
 }
 
+void readMaskedBits(const ConstSlot &slot, int offset, std::span<const quint8> masks, std::span<bool> flags)
+{
+    decodeMaskedBits(slot.bytes(offset, int(masks.size())), masks, flags);
+}
+
+void writeMaskedBits(Slot slot, int offset, std::span<const quint8> masks, std::span<const bool> flags)
+{
+    slot.setBytes(offset, encodeMaskedBits(flags, masks));
+}
+
 } // namespace save

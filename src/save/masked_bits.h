@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/slot.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -13,5 +15,10 @@ namespace save {
 void decodeMaskedBits(const QByteArray &bytes, std::span<const quint8> masks, std::span<bool> flags);
 // The bytes rebuilt whole from the flags, every bit outside the masks 0.
 QByteArray encodeMaskedBits(std::span<const bool> flags, std::span<const quint8> masks);
+
+// The same for the masks.size() bytes of a slot from offset on.
+void readMaskedBits(const ConstSlot &slot, int offset, std::span<const quint8> masks, std::span<bool> flags);
+// Rewrites those bytes whole.
+void writeMaskedBits(Slot slot, int offset, std::span<const quint8> masks, std::span<const bool> flags);
 
 } // namespace save

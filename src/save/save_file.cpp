@@ -1,10 +1,30 @@
 #include "save/save_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace save {
+
+namespace {
+constexpr qint64 kChunkSize = 64 * 1024;
+
+// Reads to the end in chunks, stopping once more than limit bytes have come; false on a read error.
+bool readUpTo(QIODevice &device, qint64 limit, QByteArray &data)
+{
+    for (;;) {
+        const QByteArray chunk = device.read(kChunkSize);
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+        if (data.size() > limit)
+            break;
+    }
+    const auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || file->error() == QFileDevice::NoError;
+}
+} // namespace
 
 namespace messages {
 QString cannotOpen(const QString &path)
@@ -19,22 +39,55 @@ QString cannotBackUp(const QString &backupPath)
 {
     return QStringLiteral("バックアップファイル %1 を作成できません").arg(backupPath);
 }
+QString tooLarge(const QString &path)
+{
+    return QStringLiteral("ファイル %1 は大きすぎるため開けません（%2 MiB まで）")
+        .arg(path)
+        .arg(kMaxFileSize / (1024 * 1024));
+}
+QString changedOnDisk(const QString &path)
+{
+    return QStringLiteral("ファイル %1 は他のプログラムによって変更されています。上書きしますか？").arg(path);
+}
 } // namespace messages
+
+FileFingerprint fingerprintOf(const QString &path, const QByteArray &contents)
+{
+    FileFingerprint print;
+    print.exists = true;
+    print.size = contents.size();
+    print.modified = QFileInfo(path).lastModified();
+    print.hash = QCryptographicHash::hash(contents, QCryptographicHash::Sha256);
+    return print;
+}
+
+FileFingerprint currentFingerprint(const QString &path)
+{
+    QFile file(path);
+    QByteArray contents;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+        !readUpTo(file, kMaxFileSize, contents))
+        return {};
+    return fingerprintOf(path, contents);
+}
 
 LoadResult readSaveImage(QIODevice &device, const QString &name)
 {
     LoadResult result;
-    const QByteArray data = device.readAll();
+    QByteArray data;
+    if (!readUpTo(device, kMaxFileSize, data)) {
+        result.error = LoadError::Unreadable;
+        result.message = messages::cannotOpen(name);
+        return result;
+    }
+    if (data.size() > kMaxFileSize) {
+        result.error = LoadError::TooLarge;
+        result.message = messages::tooLarge(name);
+        return result;
+    }
     if (data.size() < SaveImage::kSize) {
-        // A read error and a short file look alike here; only a short file is worth its own message.
-        const auto *file = qobject_cast<QFileDevice *>(&device);
-        if (file && file->error() != QFileDevice::NoError) {
-            result.error = LoadError::Unreadable;
-            result.message = messages::cannotOpen(name);
-        } else {
-            result.error = LoadError::TooShort;
-            result.message = QString::fromUtf8(messages::kTooShort);
-        }
+        result.error = LoadError::TooShort;
+        result.message = QString::fromUtf8(messages::kTooShort);
         return result;
     }
     result.image = SaveImage::fromFileContents(data);
@@ -56,7 +109,15 @@ LoadResult loadSaveFile(const QString &path)
         result.message = messages::cannotOpen(path);
         return result;
     }
-    return readSaveImage(file, path);
+    if (file.size() > kMaxFileSize) {
+        result.error = LoadError::TooLarge;
+        result.message = messages::tooLarge(path);
+        return result;
+    }
+    result = readSaveImage(file, path);
+    if (result.ok())
+        result.fingerprint = fingerprintOf(path, result.image.fileContents());
+    return result;
 }
 
 QString nextBackupPath(const QString &path)
@@ -69,25 +130,67 @@ QString nextBackupPath(const QString &path)
     return {};
 }
 
+bool writeAll(QIODevice &device, const QByteArray &contents)
+{
+    qint64 done = 0;
+    while (done < contents.size()) {
+        const qint64 written = device.write(contents.constData() + done, contents.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+namespace {
+// Copies source to a backup file that must not exist yet; a copy that cannot be written whole is
+// removed. Unbuffered, so that a full disk shows at the write that hits it.
+enum class CopyOutcome { Done, NameTaken, Failed };
+CopyOutcome copyToNewFile(QFile &source, const QString &target)
+{
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return QFileInfo::exists(target) || QFileInfo(target).isSymLink() ? CopyOutcome::NameTaken
+                                                                          : CopyOutcome::Failed;
+    bool ok = source.seek(0);
+    while (ok) {
+        const QByteArray chunk = source.read(kChunkSize);
+        if (chunk.isEmpty()) {
+            ok = source.error() == QFileDevice::NoError;
+            break;
+        }
+        ok = writeAll(out, chunk);
+    }
+    ok = ok && out.setPermissions(source.permissions()) && out.flush();
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    if (!ok)
+        out.remove();
+    return ok ? CopyOutcome::Done : CopyOutcome::Failed;
+}
+} // namespace
+
 WriteResult makeBackup(const QString &path)
 {
     WriteResult result;
-    QString backup;
-    // Another program may take a name between the look and the copy; QFile::copy then fails
-    // rather than overwrite, and the next free name is tried.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        backup = nextBackupPath(path);
-        if (backup.isEmpty()) {
-            backup = path + QStringLiteral(".bak") + QString::number(kMaxBackupNumber + 1);
-            break;
+    QString backup = nextBackupPath(path);
+    QFile source(path);
+    if (!backup.isEmpty() && QFileInfo(path).isFile() && source.open(QIODevice::ReadOnly)) {
+        // Another program may take a name between the look and the copy; the copy then fails rather
+        // than overwrite, and the next free name is tried.
+        for (int attempt = 0; attempt < 3 && !backup.isEmpty(); ++attempt) {
+            const CopyOutcome outcome = copyToNewFile(source, backup);
+            if (outcome == CopyOutcome::Done) {
+                result.backupPath = backup;
+                return result;
+            }
+            if (outcome == CopyOutcome::Failed)
+                break;
+            backup = nextBackupPath(path);
         }
-        if (QFile::copy(path, backup)) {
-            result.backupPath = backup;
-            return result;
-        }
-        if (!QFileInfo::exists(backup))
-            break;
     }
+    if (backup.isEmpty())
+        backup = path + QStringLiteral(".bak") + QString::number(kMaxBackupNumber + 1);
     result.error = WriteError::Backup;
     result.message = messages::cannotBackUp(backup);
     return result;
@@ -101,9 +204,14 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
         if (!result.ok())
             return result;
     }
+    // QSaveFile would still rename a temporary file cut short by a full disk over the save, so every
+    // write is checked and any failure cancels the commit.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         writeAll(file, contents) && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written)
         file.cancelWriting();
+    if (!written || !file.commit()) {
         result.error = WriteError::Write;
         result.message = messages::cannotCreate(path);
     }

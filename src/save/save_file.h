@@ -2,25 +2,53 @@
 
 #include "save/save_image.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 class QIODevice;
 
 namespace save {
 
-enum class LoadError { None, Missing, Unreadable, TooShort };
+// Files larger than this are refused before they are read: a save is 8 KiB, padded dumps a few
+// hundred KiB.
+inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+// What a file on disk looked like: enough to tell whether another program has written it since.
+struct FileFingerprint {
+    bool exists = false;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray hash; // SHA-256 of the contents
+
+    // Same existence, size and contents; a new time stamp on the same bytes counts as the same file.
+    bool sameContents(const FileFingerprint &other) const
+    {
+        return exists == other.exists && size == other.size && hash == other.hash;
+    }
+};
+
+// The fingerprint of contents just read from or written to path, with the file's size and time stamp.
+FileFingerprint fingerprintOf(const QString &path, const QByteArray &contents);
+// Reads the file at path (up to kMaxFileSize + 1 bytes) and fingerprints it; a missing or unreadable
+// file gives exists == false.
+FileFingerprint currentFingerprint(const QString &path);
+
+enum class LoadError { None, Missing, Unreadable, TooShort, TooLarge };
 
 // Outcome of reading a save file: the image, or why there is none and the message to show.
 struct LoadResult {
     LoadError error = LoadError::None;
     QString message;
     SaveImage image;
+    FileFingerprint fingerprint; // of the file as read, when it came from a path
     bool ok() const { return error == LoadError::None; }
 };
 
-// Reads a whole save from a device that is open for reading; name fills the messages.
+// Reads a whole save from a device that is open for reading, refusing more than kMaxFileSize bytes;
+// name fills the messages.
 LoadResult readSaveImage(QIODevice &device, const QString &name);
-// Reads the save file at path.
+// Reads the save file at path; a file over kMaxFileSize is refused before any byte is read.
 LoadResult loadSaveFile(const QString &path);
 
 enum class WriteError { None, Backup, Write };
@@ -41,7 +69,13 @@ QString nextBackupPath(const QString &path);
 // Copies the file at path to its next free backup name; never overwrites an existing file.
 WriteResult makeBackup(const QString &path);
 
-// Writes contents to path atomically, after a numbered backup of the old file when asked for.
+// Writes all of contents to a device open for writing, checking every write; false when any part
+// was refused.
+bool writeAll(QIODevice &device, const QByteArray &contents);
+
+// Writes contents to path atomically, after a numbered backup of the old file when asked for. Any
+// refused write (a full disk) cancels the save and leaves the file exactly as it was; a backup that
+// cannot be written whole is removed.
 WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup);
 
 // The fixed messages of the file routines.
@@ -54,6 +88,8 @@ inline const char *const kTooShort = "ファイルのサイズが8192バイト�
 QString cannotOpen(const QString &path);
 QString cannotCreate(const QString &path);
 QString cannotBackUp(const QString &backupPath);
+QString tooLarge(const QString &path);
+QString changedOnDisk(const QString &path);
 } // namespace messages
 
 } // namespace save

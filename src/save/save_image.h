@@ -1,5 +1,9 @@
 #pragma once
 
+// save/: the file format and nothing else (QtCore only, no editor state, no widgets). slot_layout.h
+// names every offset, field.h declares numeric fields once, the *_record / *_types / masked_bits
+// codecs turn bytes into typed values, save_file.h loads and writes files atomically.
+
 #include "save/slot.h"
 
 #include <QByteArray>

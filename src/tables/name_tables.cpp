@@ -13,29 +13,17 @@ namespace {
 constexpr int kIdentifierCount = 256;
 constexpr int kCoveredPlaceIds = 510;
 
-using ByteTable = std::array<QString, kIdentifierCount>;
-
 // Identifiers the file does not list read as the empty text.
-ByteTable loadByteTable(const QString &path)
+const QStringList &items()
 {
-    ByteTable texts;
-    for (const TsvRow &row : readTsv(path)) {
-        const int id = parseKey(row.key);
-        if (id >= 0 && id < kIdentifierCount && !row.fields.isEmpty())
-            texts[id] = row.fields.at(0);
-    }
+    static const QStringList texts = readIndexedTexts(QStringLiteral(":/data/items.tsv"), kIdentifierCount);
     return texts;
 }
 
-const ByteTable &items()
+const QStringList &abilities()
 {
-    static const ByteTable texts = loadByteTable(QStringLiteral(":/data/items.tsv"));
-    return texts;
-}
-
-const ByteTable &abilities()
-{
-    static const ByteTable texts = loadByteTable(QStringLiteral(":/data/abilities.tsv"));
+    static const QStringList texts =
+        readIndexedTexts(QStringLiteral(":/data/abilities.tsv"), kIdentifierCount);
     return texts;
 }
 
@@ -74,17 +62,32 @@ PlaceTable loadPlaces()
 
 QString itemName(quint8 id)
 {
-    return items()[id];
+    return items().at(id);
 }
 
 QString abilityName(quint8 id)
 {
-    return abilities()[id];
+    return abilities().at(id);
 }
 
 bool isNamedAbility(quint8 id)
 {
-    return !abilities()[id].isEmpty();
+    return !abilities().at(id).isEmpty();
+}
+
+int abilityIdentifierOfRow(int row)
+{
+    return row >= kFirstPassiveAbilityRow ? row + kPassiveAbilityOffset : row;
+}
+
+int abilityRowOfIdentifier(int identifier)
+{
+    if (identifier >= 0 && identifier < kFirstPassiveAbilityRow)
+        return identifier;
+    const int row = identifier - kPassiveAbilityOffset;
+    if (row >= kFirstPassiveAbilityRow && row < kAbilityRowCount)
+        return row;
+    return -1;
 }
 
 QString placeName(quint16 id)

@@ -12,6 +12,14 @@ QString itemName(quint8 id);
 QString abilityName(quint8 id);
 // Whether an ability identifier has a name (the 111 entries of the ability list).
 bool isNamedAbility(quint8 id);
+// The ability list's rows: 0-77 hold identifiers 0x00-0x4D, 78-110 hold 0x80-0xA0.
+inline constexpr int kAbilityRowCount = 111;
+inline constexpr int kFirstPassiveAbilityRow = 78;
+inline constexpr int kPassiveAbilityOffset = 0x80 - kFirstPassiveAbilityRow;
+// The ability identifier shown in row 0-110 of the ability list.
+int abilityIdentifierOfRow(int row);
+// The row of an ability identifier; -1 for identifiers without one (0x4E-0x7F, 0xA1-0xFF).
+int abilityRowOfIdentifier(int identifier);
 // Monster name; "（空白）" for 0xFF.
 QString monsterName(quint8 id);
 // Place name of a place ID; "不明" for unnamed and uncovered IDs.

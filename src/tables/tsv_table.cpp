@@ -30,8 +30,28 @@ int parseKey(const QString &key)
 {
     bool ok = false;
     const int value = key.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? key.mid(2).toInt(&ok, 16)
-                                                                                : key.toInt(&ok, 10);
+                                                                               : key.toInt(&ok, 10);
     return ok && value >= 0 ? value : -1;
+}
+
+QStringList readIndexedTexts(const QString &path, int count, int column)
+{
+    QStringList texts(count);
+    for (const TsvRow &row : readTsv(path)) {
+        const int index = parseKey(row.key);
+        if (index < 0 || index >= count || row.fields.isEmpty())
+            continue;
+        if (column == kLastColumn)
+            texts[index] = row.fields.last();
+        else if (column < row.fields.size())
+            texts[index] = row.fields.at(column);
+    }
+    return texts;
+}
+
+QString textAt(const QStringList &texts, int index)
+{
+    return index >= 0 && index < texts.size() ? texts.at(index) : QString();
 }
 
 } // namespace tables

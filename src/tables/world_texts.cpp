@@ -1,4 +1,4 @@
-#include "tables/game_texts.h"
+#include "tables/world_texts.h"
 
 #include "tables/tsv_table.h"
 
@@ -8,24 +8,17 @@ namespace tables {
 
 namespace {
 
-// Texts of a file keyed by index 0..count-1; the text is the last column. Missing entries stay empty.
-QStringList readIndexedTexts(const QString &fileName, int count)
+QStringList readWorldTexts(const char *fileName, int count)
 {
-    QStringList texts(count);
-    for (const TsvRow &row : readTsv(QStringLiteral(":/data/") + fileName)) {
-        const int index = parseKey(row.key);
-        if (index >= 0 && index < count && !row.fields.isEmpty())
-            texts[index] = row.fields.last();
-    }
-    return texts;
+    return readIndexedTexts(QStringLiteral(":/data/") + QLatin1String(fileName), count, kLastColumn);
 }
 
 struct WorldTexts {
-    QStringList keyItems = readIndexedTexts(QStringLiteral("key_items.tsv"), kKeyItemCount);
-    QStringList chestPlaces = readIndexedTexts(QStringLiteral("chest_places.tsv"), kChestPlaceCount);
+    QStringList keyItems = readWorldTexts("key_items.tsv", kKeyItemCount);
+    QStringList chestPlaces = readWorldTexts("chest_places.tsv", kChestPlaceCount);
     // Lines carry the chest number, the list that shows the chest, and the content.
-    QStringList chests = readIndexedTexts(QStringLiteral("chests.tsv"), kChestCount);
-    QStringList destinations = readIndexedTexts(QStringLiteral("destinations.tsv"), kDestinationCount);
+    QStringList chests = readWorldTexts("chests.tsv", kChestCount);
+    QStringList destinations = readWorldTexts("destinations.tsv", kDestinationCount);
     QHash<QString, QString> named;
 
     WorldTexts()
@@ -41,11 +34,6 @@ const WorldTexts &worldTexts()
 {
     static const WorldTexts texts;
     return texts;
-}
-
-QString textAt(const QStringList &texts, int index)
-{
-    return index >= 0 && index < texts.size() ? texts.at(index) : QString();
 }
 
 QString namedText(const char *key)

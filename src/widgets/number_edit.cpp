@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // A decimal text: optional sign, then digits, within 32 bits.
@@ -64,6 +67,29 @@ NumberEdit::NumberEdit(int maximum, QWidget *parent)
     // A file dropped on a field belongs to the window, not into the text.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::holdRange);
+    fitWidthToRange();
+}
+
+void NumberEdit::fitWidthToRange()
+{
+    if (!hasRange())
+        return;
+    const qsizetype digits = std::max<qsizetype>(
+        3, QString::number(std::max(std::abs(qint64(m_minimum)), std::abs(qint64(m_maximum)))).size());
+    setFixedWidth(fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 12);
+}
+
+void NumberEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitWidthToRange();
+}
+
+void NumberEdit::setMaximum(int maximum)
+{
+    m_maximum = maximum;
+    fitWidthToRange();
 }
 
 int NumberEdit::value() const
@@ -88,6 +114,7 @@ void NumberEdit::setRange(int minimum, int maximum)
 {
     m_minimum = minimum;
     m_maximum = maximum;
+    fitWidthToRange();
 }
 
 void NumberEdit::setNumOnly(bool on)

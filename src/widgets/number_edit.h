@@ -1,5 +1,9 @@
 #pragma once
 
+// widgets/: controls shared by every page and dialog, knowing nothing of a particular page:
+// NumberEdit, NumberFieldTable (numeric fields as table rows), CheckList, the group-box grid,
+// the OK/Cancel row and the SelectionDialog.
+
 #include <QLineEdit>
 
 // The integer field through which every number of the save is shown and typed. It holds its text
@@ -16,7 +20,8 @@ class NumberEdit : public QLineEdit {
 
 public:
     // Made as every field of the editor is: number mode, range 0..maximum, right-aligned, text "0",
-    // and left out of the Tab order.
+    // and left out of the Tab order. A field with a range is exactly as wide as its largest value
+    // needs (at least three digits), so every field of the editor follows one width rule.
     explicit NumberEdit(int maximum = 0, QWidget *parent = nullptr);
 
     // The number the text stands for; 0 for an empty or invalid text, or outside number mode.
@@ -27,7 +32,7 @@ public:
     int minimum() const { return m_minimum; }
     void setMinimum(int minimum) { m_minimum = minimum; }
     int maximum() const { return m_maximum; }
-    void setMaximum(int maximum) { m_maximum = maximum; }
+    void setMaximum(int maximum);
     void setRange(int minimum, int maximum);
     bool hasRange() const { return m_maximum > m_minimum; }
 
@@ -53,10 +58,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     void holdRange();
+    void fitWidthToRange();
     void step(int delta);
     // The characters of typed that the field takes in its mode, hexadecimal letters in upper case.
     QString filtered(const QString &typed) const;

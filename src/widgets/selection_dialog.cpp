@@ -2,26 +2,22 @@
 
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
 
 #include <QEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kIdentifierRows = 256;
 constexpr QSize kDesignedSize(249, 281);
 constexpr int kCountToggleValue = 99;
-
-// Wide enough for the largest value of a 0-255 field, in the field's own font.
-int fieldWidth(const NumberEdit *edit)
-{
-    return edit->minimumSizeHint().width() + edit->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
-}
 } // namespace
 
 SelectionDialog::SelectionDialog(QWidget *parent)
@@ -34,8 +30,8 @@ SelectionDialog::SelectionDialog(QWidget *parent)
                           [](int row) { return tables::monsterName(static_cast<quint8>(row)); });
     m_items = makeList(QStringLiteral("ListBox2"), kIdentifierRows,
                        [](int row) { return tables::itemName(static_cast<quint8>(row)); });
-    m_abilities = makeList(QStringLiteral("ListBox3"), kAbilityRowCount, [](int row) {
-        return tables::abilityName(static_cast<quint8>(abilityIdentifierOfRow(row)));
+    m_abilities = makeList(QStringLiteral("ListBox3"), tables::kAbilityRowCount, [](int row) {
+        return tables::abilityName(static_cast<quint8>(tables::abilityIdentifierOfRow(row)));
     });
     m_destinations = makeList(QStringLiteral("ListBox4"), tables::kDestinationCount, tables::destinationName);
 
@@ -44,7 +40,6 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     m_identifier = new NumberEdit(255, this);
     m_identifier->setObjectName(QStringLiteral("NumberEdit1"));
     m_identifier->setAsHex(true);
-    m_identifier->setFixedWidth(fieldWidth(m_identifier));
     m_identifierLabel->setBuddy(m_identifier);
 
     m_countLabel = new QLabel(QStringLiteral("個数"), this);
@@ -52,32 +47,31 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     m_countLabel->hide();
     m_count = new NumberEdit(255, this);
     m_count->setObjectName(QStringLiteral("NumberEdit2"));
-    m_count->setFixedWidth(fieldWidth(m_count));
     m_count->hide();
     m_countLabel->setBuddy(m_count);
 
-    m_cancel = makePushButton(QStringLiteral("Button1"), QStringLiteral("キャンセル"), this);
-    m_ok = makePushButton(QStringLiteral("Button2"), QStringLiteral("OK"), this);
+    QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button1"), QStringLiteral("Button2"));
+    m_cancel = findChild<QPushButton *>(QStringLiteral("Button1"));
+    m_ok = findChild<QPushButton *>(QStringLiteral("Button2"));
     // Return takes the highlighted row, as in any list picker.
     m_ok->setDefault(true);
 
-    auto *layout = new QGridLayout(this);
+    // The list on top; below it the identifier field beside キャンセル and OK, then the count field.
+    auto *layout = new QVBoxLayout(this);
     for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations})
-        layout->addWidget(list, 0, 0, 1, 5);
-    layout->addWidget(m_identifierLabel, 1, 0);
-    layout->addWidget(m_identifier, 1, 1);
-    layout->addWidget(m_cancel, 1, 3);
-    layout->addWidget(m_ok, 1, 4);
-    layout->addWidget(m_countLabel, 2, 0);
-    layout->addWidget(m_count, 2, 1);
-    layout->setRowStretch(0, 1);
-    layout->setColumnStretch(2, 1);
+        layout->addWidget(list, 1);
+    buttons->insertWidget(0, m_identifierLabel);
+    buttons->insertWidget(1, m_identifier);
+    layout->addLayout(buttons);
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(m_countLabel);
+    countRow->addWidget(m_count);
+    countRow->addStretch();
+    layout->addLayout(countRow);
 
     connect(m_identifier, &NumberEdit::valueChanged, this, &SelectionDialog::followIdentifier);
     connect(m_count, &NumberEdit::doubleClicked, this,
             [this] { m_count->setValue(m_count->value() == kCountToggleValue ? 0 : kCountToggleValue); });
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     fitSize();
 }
@@ -158,21 +152,6 @@ int SelectionDialog::selectedDestination() const
     return selected.isEmpty() ? -1 : m_destinations->row(selected.first());
 }
 
-int SelectionDialog::abilityIdentifierOfRow(int row)
-{
-    return row >= kFirstPassiveAbilityRow ? row + kPassiveAbilityOffset : row;
-}
-
-int SelectionDialog::abilityRowOfIdentifier(int identifier)
-{
-    if (identifier >= 0 && identifier < kFirstPassiveAbilityRow)
-        return identifier;
-    const int row = identifier - kPassiveAbilityOffset;
-    if (row >= kFirstPassiveAbilityRow && row < kAbilityRowCount)
-        return row;
-    return -1;
-}
-
 void SelectionDialog::takeIdentifierFromRow(QListWidget *list)
 {
     if (m_following)
@@ -185,7 +164,7 @@ void SelectionDialog::takeIdentifierFromRow(QListWidget *list)
         return;
     }
     const int row = list->row(selected.first());
-    m_identifier->setValue(list == m_abilities ? abilityIdentifierOfRow(row) : row);
+    m_identifier->setValue(list == m_abilities ? tables::abilityIdentifierOfRow(row) : row);
 }
 
 void SelectionDialog::followIdentifier()
@@ -201,7 +180,7 @@ void SelectionDialog::followIdentifier()
     };
     select(m_monsters, identifier);
     select(m_items, identifier);
-    if (const int row = abilityRowOfIdentifier(identifier); row >= 0)
+    if (const int row = tables::abilityRowOfIdentifier(identifier); row >= 0)
         select(m_abilities, row);
     select(m_destinations, identifier);
     m_following = false;
@@ -241,15 +220,20 @@ void SelectionDialog::fitSize()
     setFixedSize(kDesignedSize.expandedTo(minimumSizeHint()));
 }
 
+void SelectionDialog::prepare(List list, const QString &caption, bool confirmByDoubleClick)
+{
+    showList(list);
+    setWindowTitle(caption);
+    setConfirmByDoubleClick(confirmByDoubleClick);
+}
+
 std::optional<quint8> SelectionDialog::chooseIdentifier(QWidget *parent, List list, const QString &caption,
                                                         quint8 preset, bool confirmByDoubleClick)
 {
     Q_ASSERT(list != List::Destinations);
     SelectionDialog dialog(parent);
-    dialog.showList(list);
-    dialog.setWindowTitle(caption);
+    dialog.prepare(list, caption, confirmByDoubleClick);
     dialog.setIdentifier(preset);
-    dialog.setConfirmByDoubleClick(confirmByDoubleClick);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return static_cast<quint8>(dialog.identifier());
@@ -261,11 +245,9 @@ std::optional<std::pair<quint8, quint8>> SelectionDialog::chooseItemWithCount(QW
                                                                               bool confirmByDoubleClick)
 {
     SelectionDialog dialog(parent);
-    dialog.showList(List::Items);
-    dialog.setWindowTitle(caption);
+    dialog.prepare(List::Items, caption, confirmByDoubleClick);
     dialog.setIdentifier(item);
     dialog.showCount(count);
-    dialog.setConfirmByDoubleClick(confirmByDoubleClick);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return std::pair(static_cast<quint8>(dialog.identifier()), static_cast<quint8>(dialog.count()));
@@ -275,9 +257,7 @@ std::optional<int> SelectionDialog::chooseDestination(QWidget *parent, const QSt
                                                       bool confirmByDoubleClick)
 {
     SelectionDialog dialog(parent);
-    dialog.showList(List::Destinations);
-    dialog.setWindowTitle(caption);
-    dialog.setConfirmByDoubleClick(confirmByDoubleClick);
+    dialog.prepare(List::Destinations, caption, confirmByDoubleClick);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedDestination();

@@ -21,11 +21,6 @@ class SelectionDialog : public QDialog {
 public:
     enum class List { Monsters, Items, Abilities, Destinations };
 
-    // Ability list rows: 0-77 hold identifiers 0x00-0x4D, 78-110 hold 0x80-0xA0.
-    static constexpr int kAbilityRowCount = 111;
-    static constexpr int kFirstPassiveAbilityRow = 78;
-    static constexpr int kPassiveAbilityOffset = 0x80 - kFirstPassiveAbilityRow;
-
     // Starts as every use of the dialog does: no list shown, identifier field visible at 0, count
     // field hidden, double-click does not confirm.
     explicit SelectionDialog(QWidget *parent = nullptr);
@@ -50,10 +45,6 @@ public:
     // Selected row of the destination list, -1 when no row is selected.
     int selectedDestination() const;
 
-    static int abilityIdentifierOfRow(int row);
-    // -1 for identifiers that have no row (0x4E-0x7F, 0xA1-0xFF).
-    static int abilityRowOfIdentifier(int identifier);
-
     // Shows list (not Destinations) preset to an identifier; the chosen identifier on OK.
     static std::optional<quint8> chooseIdentifier(QWidget *parent, List list, const QString &caption,
                                                   quint8 preset, bool confirmByDoubleClick);
@@ -70,6 +61,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What every choose... round starts with.
+    void prepare(List list, const QString &caption, bool confirmByDoubleClick);
     QListWidget *makeList(const QString &name, int rows, QString (*text)(int row));
     void takeIdentifierFromRow(QListWidget *list);
     void followIdentifier();

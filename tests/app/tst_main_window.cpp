@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "app/status_hints.h"
 #include "document/save_document.h"
 #include "save/save_image.h"
 #include "support/save_fixtures.h"
+#include "support/small_disk.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -21,6 +23,8 @@
 
 #include <optional>
 
+#include <cstdio>
+
 using fixtures::imageOffset;
 
 class MainWindowTest : public QObject {
@@ -34,6 +38,7 @@ private slots:
     void storedOptionsAreRead();
     void autoLoadOfMissingFileWarnsAndKeepsThePath();
     void autoLoadOpensTheLastFile();
+    void readOnlySettingsFileIsHonoured();
 
     void openEnablesValidSlotsAndShowsTheFirst_data();
     void openEnablesValidSlotsAndShowsTheFirst();
@@ -54,8 +59,15 @@ private slots:
     void unchangedSaveRewritesTheSampleByteForByte();
     void savingTwiceWithBackupsKeepsNumberedCopies();
     void failedSaveWarnsAndLeavesTheFile();
+    void fullDiskSaveWarnsAndKeepsTheFile_data();
+    void fullDiskSaveWarnsAndKeepsTheFile();
+    void fileChangedByAnotherProgramIsNotOverwrittenUnasked_data();
+    void fileChangedByAnotherProgramIsNotOverwrittenUnasked();
+    void watcherOffersToReloadAnUneditedFile();
+    void watcherOnlyNotesAChangeUnderUnsavedEdits();
 
     void hintsShowOverButtonsAndClearOverBackground();
+    void everyHintedNameIsOneControl();
     void aboutBoxShowsLinks();
 
 private:
@@ -63,6 +75,7 @@ private:
     QString settingsPath() const { return QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")); }
     void writeSetting(const QString &key, const QString &value);
     void drop(MainWindow &window, const QStringList &paths);
+    QString copyOfSample(const QString &name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -104,6 +117,46 @@ void MainWindowTest::drop(MainWindow &window, const QStringList &paths)
     QApplication::sendEvent(&window, &dropEvent);
     delete mime;
 }
+
+QString MainWindowTest::copyOfSample(const QString &name)
+{
+    return fixtures::writeFile(
+        *m_dir, name, fixtures::readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../samples/sample.srm")));
+}
+
+namespace {
+// Presses the button with that text on the next modal; its title, text and buttons are kept in the answer.
+support::ModalAnswer pressOnNextModal(const QString &buttonText)
+{
+    return support::answerNextModal([buttonText](QWidget *modal) {
+        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+            if (button->text() == buttonText) {
+                button->click();
+                return;
+            }
+        }
+        support::reportModalProblem(QStringLiteral("no button %1").arg(buttonText));
+        modal->close();
+    });
+}
+
+// Writes contents to path as emulators and editors do: a new file renamed over the old one.
+void replaceFile(const QString &path, const QByteArray &contents)
+{
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+    file.close();
+    QVERIFY(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0);
+}
+
+QByteArray withByteFlipped(QByteArray bytes, int offset)
+{
+    bytes[offset] = char(~bytes[offset]);
+    return bytes;
+}
+} // namespace
 
 void MainWindowTest::firstStartUsesDefaultsAndWritesThem()
 {
@@ -207,6 +260,43 @@ void MainWindowTest::autoLoadOpensTheLastFile()
     QVERIFY(slot3->isChecked());
     QCOMPARE(window->document()->filePath(), path);
     QCOMPARE(window->document()->currentSlot(), 2);
+}
+
+void MainWindowTest::readOnlySettingsFileIsHonoured()
+{
+    SmallDisk disk(QDir(m_dir->path()).filePath(QStringLiteral("program")), 64 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString beside = QDir(disk.path()).filePath(QStringLiteral("aldervale-editor.ini"));
+    const QString user = QDir(m_dir->path()).filePath(QStringLiteral("user/aldervale-editor.ini"));
+    {
+        QFile file(beside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Option]\nBackUp=1\nDblClick=0\n");
+    }
+    QVERIFY(disk.remountReadOnly());
+
+    SettingsLocation location = locateSettings(beside, user);
+    QCOMPARE(location.readPath, beside);
+    QCOMPARE(location.writePath, user);
+    {
+        auto window = std::make_unique<MainWindow>(location);
+        FIND_CHILD(backUp, QAction, window.get(), "N4");
+        FIND_CHILD(doubleClick, QAction, window.get(), "N5");
+        QVERIFY(backUp->isChecked());
+        QVERIFY(!doubleClick->isChecked());
+        backUp->setChecked(false); // the user's latest choice
+    }
+    QSettings written(user, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("Option/BackUp")).toString(), QStringLiteral("0"));
+    QCOMPARE(written.value(QStringLiteral("Option/DblClick")).toString(), QStringLiteral("0"));
+    QCOMPARE(fixtures::readFile(beside), QByteArray("[Option]\nBackUp=1\nDblClick=0\n"));
+
+    // Next start: the per-user file holds the latest choice and wins.
+    location = locateSettings(beside, user);
+    QCOMPARE(location.readPath, user);
+    auto window = std::make_unique<MainWindow>(location);
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("N4"))->isChecked());
 }
 
 void MainWindowTest::openEnablesValidSlotsAndShowsTheFirst_data()
@@ -488,6 +578,134 @@ void MainWindowTest::failedSaveWarnsAndLeavesTheFile()
     QCOMPARE(window->document()->reference().bytes(), fixtures::makeImage());
 }
 
+void MainWindowTest::fullDiskSaveWarnsAndKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("backups off") << false << "ファイル %1 を作成できません";
+    QTest::newRow("backups on") << true << "バックアップファイル %1.bak1 を作成できません";
+}
+
+void MainWindowTest::fullDiskSaveWarnsAndKeepsTheFile()
+{
+    QFETCH(bool, backup);
+    QFETCH(QString, message);
+    SmallDisk disk(QDir(m_dir->path()).filePath(QStringLiteral("disk")), 64 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = QDir(disk.path()).filePath(QStringLiteral("full.srm"));
+    const QByteArray original = fixtures::makeImage();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(original), original.size());
+    }
+    auto window = makeWindow();
+    window->findChild<QAction *>(QStringLiteral("N4"))->setChecked(backup);
+    window->openFile(path);
+    window->document()->workingSlot().setU8(0x10, 0x99);
+    QVERIFY(disk.fillLeaving(0));
+
+    auto answer = support::pressOkOnNextMessageBox();
+    window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(answer.title(), QStringLiteral("警告"));
+    QCOMPARE(answer.text(), message.arg(path));
+    QCOMPARE(fixtures::readFile(path), original);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
+    QCOMPARE(window->document()->reference().bytes(), original);
+}
+
+void MainWindowTest::fileChangedByAnotherProgramIsNotOverwrittenUnasked_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("overwrite") << "上書き" << true;
+    QTest::newRow("cancel") << "キャンセル" << false;
+}
+
+void MainWindowTest::fileChangedByAnotherProgramIsNotOverwrittenUnasked()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, overwritten);
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("shared.srm"), fixtures::makeImage());
+    auto window = makeWindow();
+    window->findChild<QAction *>(QStringLiteral("N4"))->setChecked(true);
+    window->openFile(path);
+    const QByteArray foreign = withByteFlipped(fixtures::makeImage(), 0x1500 + 0x20);
+    replaceFile(path, foreign); // an emulator wrote slot 4 meanwhile
+
+    auto answer = pressOnNextModal(button);
+    window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(answer.title(), QStringLiteral("確認"));
+    QCOMPARE(
+        answer.text(),
+        QStringLiteral("ファイル %1 は他のプログラムによって変更されています。上書きしますか？").arg(path));
+    QCOMPARE(answer.buttonTexts(), (QStringList{QStringLiteral("上書き"), QStringLiteral("キャンセル")}));
+    if (overwritten) {
+        QCOMPARE(fixtures::readFile(path), window->document()->reference().fileContents());
+        QCOMPARE(fixtures::readFile(path + QStringLiteral(".bak1")), foreign);
+        // The file is the editor's own again: the next save does not ask.
+        window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+        QVERIFY(QFile::exists(path + QStringLiteral(".bak2")));
+    } else {
+        QCOMPARE(fixtures::readFile(path), foreign);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
+        QCOMPARE(window->document()->reference().bytes(), fixtures::makeImage());
+    }
+}
+
+void MainWindowTest::watcherOffersToReloadAnUneditedFile()
+{
+    const QString path = copyOfSample(QStringLiteral("watched.srm"));
+    const QByteArray sample = fixtures::readFile(path);
+    auto window = makeWindow();
+    window->openFile(path);
+    window->findChild<QAction *>(QStringLiteral("N21"))->trigger();
+
+    // Replaced by a rename, then written in place: the watch must survive the first to see the second.
+    const QByteArray first = withByteFlipped(sample, 0x0E00 + 0x600);
+    auto reload = pressOnNextModal(QStringLiteral("読み込み直す"));
+    replaceFile(path, first);
+    VERIFY_MODAL_ANSWERED(reload);
+    QCOMPARE(reload.title(), QStringLiteral("確認"));
+    QCOMPARE(
+        reload.text(),
+        QStringLiteral("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？").arg(path));
+    QCOMPARE(window->document()->reference().fileContents(), first);
+    QCOMPARE(window->document()->working().fileContents(), first);
+    QCOMPARE(window->document()->currentSlot(), 1); // still the slot that was shown
+
+    const QByteArray second = withByteFlipped(first, 0x0E00 + 0x601);
+    auto keep = pressOnNextModal(QStringLiteral("キャンセル"));
+    fixtures::writeFile(*m_dir, QStringLiteral("watched.srm"), second);
+    VERIFY_MODAL_ANSWERED(keep);
+    QCOMPARE(window->document()->working().fileContents(), first);
+
+    // Declined: saving now asks before overwriting.
+    auto question = pressOnNextModal(QStringLiteral("キャンセル"));
+    window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+    VERIFY_MODAL_ANSWERED(question);
+    QCOMPARE(fixtures::readFile(path), second);
+}
+
+void MainWindowTest::watcherOnlyNotesAChangeUnderUnsavedEdits()
+{
+    const QString path = copyOfSample(QStringLiteral("edited.srm"));
+    const QByteArray sample = fixtures::readFile(path);
+    auto window = makeWindow();
+    window->openFile(path);
+    window->document()->workingSlot().setU8(0x600, 0x42); // an edit not yet saved
+    FIND_CHILD(statusBar, QStatusBar, window.get(), "StatusBar1");
+
+    auto unexpected = support::pressOkOnNextMessageBox();
+    replaceFile(path, withByteFlipped(sample, 0x1C00));
+    QTRY_VERIFY(statusBar->currentMessage().contains(path));
+    QVERIFY(!unexpected.answered());
+    QCOMPARE(quint8(window->document()->working().bytes()[0x600]), quint8(0x42));
+}
+
 void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
 {
     const QString path = fixtures::writeFile(*m_dir, QStringLiteral("h.srm"), fixtures::makeImage());
@@ -527,6 +745,17 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
     QVERIFY(!background.isNull());
     QTest::mouseMove(page, background);
     QTRY_COMPARE(statusBar->currentMessage(), QString());
+}
+
+void MainWindowTest::everyHintedNameIsOneControl()
+{
+    auto window = makeWindow();
+    const QStringList names = StatusHints::hintedNames() + StatusHints::clearingNames();
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    for (const QString &name : names) {
+        const qsizetype found = window->findChildren<QWidget *>(name).size();
+        QVERIFY2(found == 1, qPrintable(QStringLiteral("%1: %2 controls, expected one").arg(name).arg(found)));
+    }
 }
 
 void MainWindowTest::aboutBoxShowsLinks()

@@ -1,6 +1,7 @@
 #include "document/save_document.h"
 #include "save/save_file.h"
 #include "support/save_fixtures.h"
+#include "support/small_disk.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,7 +9,49 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace save;
+
+namespace {
+// Takes at most chunk bytes per write and refuses everything after limit bytes, like a disk that fills up.
+class RefusingDevice : public QIODevice {
+public:
+    RefusingDevice(qint64 limit, qint64 chunk) : m_limit(limit), m_chunk(chunk) {}
+    QByteArray written;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 room = std::min({size, m_chunk, m_limit - qint64(written.size())});
+        if (room <= 0)
+            return -1;
+        written.append(data, room);
+        return room;
+    }
+
+private:
+    qint64 m_limit;
+    qint64 m_chunk;
+};
+
+// Endless zero bytes that counts what was read.
+class EndlessDevice : public QIODevice {
+public:
+    qint64 delivered = 0;
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        std::fill_n(data, size, '\0');
+        delivered += size;
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+} // namespace
 
 class SaveFileTest : public QObject {
     Q_OBJECT
@@ -20,11 +63,20 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void readsFromAnyDevice();
+    void fileOverTheLimitIsRefusedBeforeReading();
+    void deviceReadStopsAtTheLimit();
 
     void backupsAreNumberedAndNeverOverwritten();
     void backupSearchEndsAfterLastNumber();
     void backupThatCannotBeMadeAbortsTheSave();
     void failedWriteLeavesFileAndReferenceAlone();
+    void fullDiskLeavesTheFileByteForByte_data();
+    void fullDiskLeavesTheFileByteForByte();
+    void writesAreCheckedOnAnyDevice_data();
+    void writesAreCheckedOnAnyDevice();
+
+    void changeOnDiskIsSeenByContents_data();
+    void changeOnDiskIsSeenByContents();
 
     void documentSaveChecksumsOnlyTheWrittenCopy();
     void failedLoadChangesNothing();
@@ -92,6 +144,34 @@ void SaveFileTest::readsFromAnyDevice()
     QVERIFY(result.ok());
     QVERIFY(result.image.isSlotValid(1));
     QVERIFY(!result.image.isSlotValid(0));
+}
+
+void SaveFileTest::fileOverTheLimitIsRefusedBeforeReading()
+{
+    // Sparse: 8 GiB on the folder's disk costs nothing, but reading it would exhaust the memory.
+    const QString huge = fixtures::writeFile(*m_dir, QStringLiteral("huge.srm"), fixtures::makeImage());
+    QVERIFY(QFile::resize(huge, 8LL * 1024 * 1024 * 1024));
+    LoadResult result = loadSaveFile(huge);
+    QCOMPARE(result.error, LoadError::TooLarge);
+    QCOMPARE(result.message,
+             QStringLiteral("ファイル %1 は大きすぎるため開けません（16 MiB まで）").arg(huge));
+
+    // One byte over is refused; a padded dump of exactly the limit still loads and keeps its tail.
+    QVERIFY(QFile::resize(huge, 16 * 1024 * 1024 + 1));
+    QCOMPARE(loadSaveFile(huge).error, LoadError::TooLarge);
+    QVERIFY(QFile::resize(huge, 16 * 1024 * 1024));
+    result = loadSaveFile(huge);
+    QVERIFY(result.ok());
+    QCOMPARE(result.image.tail().size(), 16 * 1024 * 1024 - 8192);
+}
+
+void SaveFileTest::deviceReadStopsAtTheLimit()
+{
+    EndlessDevice device;
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const LoadResult result = readSaveImage(device, QStringLiteral("stream"));
+    QCOMPARE(result.error, LoadError::TooLarge);
+    QVERIFY(device.delivered <= 17 * 1024 * 1024);
 }
 
 void SaveFileTest::backupsAreNumberedAndNeverOverwritten()
@@ -164,6 +244,134 @@ void SaveFileTest::failedWriteLeavesFileAndReferenceAlone()
     QCOMPARE(result.error, WriteError::Write);
     QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     QCOMPARE(document.reference().bytes(), original); // still what the file held
+}
+
+void SaveFileTest::fullDiskLeavesTheFileByteForByte_data()
+{
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<int>("freeBytes");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("no room") << false << 0 << false;
+    QTest::newRow("half the save fits") << false << 4096 << false;
+    QTest::newRow("no room, backups on") << true << 0 << false;
+    QTest::newRow("half the backup fits") << true << 4096 << false;
+    QTest::newRow("backup fits, save does not") << true << 12288 << false;
+    QTest::newRow("room for both") << true << 32768 << true;
+}
+
+void SaveFileTest::fullDiskLeavesTheFileByteForByte()
+{
+    QFETCH(bool, backup);
+    QFETCH(int, freeBytes);
+    QFETCH(bool, fits);
+    SmallDisk disk(QDir(m_dir->path()).filePath(QStringLiteral("disk")), 64 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = QDir(disk.path()).filePath(QStringLiteral("save.srm"));
+    const QByteArray original = fixtures::makeImage(0x3);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(original), original.size());
+    }
+    QVERIFY(disk.fillLeaving(freeBytes));
+
+    const QByteArray changed = fixtures::makeImage(0xC);
+    const WriteResult result = writeSaveFile(path, changed, backup);
+    if (fits) {
+        QVERIFY(result.ok());
+        QCOMPARE(fixtures::readFile(path), changed);
+        QCOMPARE(fixtures::readFile(path + QStringLiteral(".bak1")), original);
+        return;
+    }
+    QCOMPARE(fixtures::readFile(path), original);
+    const bool backupMade = freeBytes >= 8192;
+    if (backup && !backupMade) {
+        QCOMPARE(result.error, WriteError::Backup);
+        QCOMPARE(
+            result.message,
+            QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak1")));
+    } else {
+        QCOMPARE(result.error, WriteError::Write);
+        QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
+    }
+    // Nothing cut short is left behind: only a whole backup, if one fitted.
+    QStringList expected{QStringLiteral("filler"), QStringLiteral("save.srm")};
+    if (backup && backupMade) {
+        expected << QStringLiteral("save.srm.bak1");
+        QCOMPARE(fixtures::readFile(path + QStringLiteral(".bak1")), original);
+    }
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void SaveFileTest::writesAreCheckedOnAnyDevice_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("refuses at once") << 0 << 8192 << false;
+    QTest::newRow("refuses after 4096") << 4096 << 8192 << false;
+    QTest::newRow("refuses the last byte") << 8191 << 8192 << false;
+    QTest::newRow("short writes, refused in the end") << 5000 << 100 << false;
+    QTest::newRow("short writes that add up") << 8192 << 100 << true;
+    QTest::newRow("room enough") << 100000 << 8192 << true;
+}
+
+void SaveFileTest::writesAreCheckedOnAnyDevice()
+{
+    QFETCH(int, limit);
+    QFETCH(int, chunk);
+    QFETCH(bool, ok);
+    RefusingDevice device(limit, chunk);
+    QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray contents = fixtures::makeImage();
+    QCOMPARE(writeAll(device, contents), ok);
+    QCOMPARE(device.written, contents.left(limit));
+}
+
+void SaveFileTest::changeOnDiskIsSeenByContents_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("untouched") << "none" << false;
+    QTest::newRow("other bytes, same size") << "bytes" << true;
+    QTest::newRow("grown") << "grow" << true;
+    QTest::newRow("replaced by a rename") << "rename" << true;
+    QTest::newRow("same bytes written again") << "same" << false;
+    QTest::newRow("removed: written anew") << "remove" << false;
+}
+
+void SaveFileTest::changeOnDiskIsSeenByContents()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, changed);
+    const QByteArray original = fixtures::makeImage();
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("watched.srm"), original);
+    SaveDocument document;
+    QVERIFY(document.load(path).ok());
+    QVERIFY(!document.changedOnDisk());
+
+    QByteArray other = original;
+    other[0x123] = char(~other[0x123]);
+    if (change == QLatin1String("bytes"))
+        fixtures::writeFile(*m_dir, QStringLiteral("watched.srm"), other);
+    else if (change == QLatin1String("grow"))
+        fixtures::writeFile(*m_dir, QStringLiteral("watched.srm"), original + "x");
+    else if (change == QLatin1String("rename")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(fixtures::writeFile(*m_dir, QStringLiteral("new.tmp"), other), path));
+    } else if (change == QLatin1String("same")) {
+        QTest::qWait(20);
+        fixtures::writeFile(*m_dir, QStringLiteral("watched.srm"), original);
+    } else if (change == QLatin1String("remove"))
+        QVERIFY(QFile::remove(path));
+    QCOMPARE(document.changedOnDisk(), changed);
+
+    // A save of the document's own makes the file its own again.
+    if (QFile::exists(path)) {
+        QVERIFY(document.save(false).ok());
+        QVERIFY(!document.changedOnDisk());
+    }
 }
 
 void SaveFileTest::documentSaveChecksumsOnlyTheWrittenCopy()

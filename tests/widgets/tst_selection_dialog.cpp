@@ -117,11 +117,11 @@ void SelectionDialogTest::listsHoldTheTableTexts()
     int row = 0;
     for (int id = 0; id < 256; ++id) {
         if (!tables::isNamedAbility(quint8(id))) {
-            QCOMPARE(SelectionDialog::abilityRowOfIdentifier(id), -1);
+            QCOMPARE(tables::abilityRowOfIdentifier(id), -1);
             continue;
         }
-        QCOMPARE(SelectionDialog::abilityRowOfIdentifier(id), row);
-        QCOMPARE(SelectionDialog::abilityIdentifierOfRow(row), id);
+        QCOMPARE(tables::abilityRowOfIdentifier(id), row);
+        QCOMPARE(tables::abilityIdentifierOfRow(row), id);
         QCOMPARE(abilities->item(row)->text(), tables::abilityName(quint8(id)));
         ++row;
     }

@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "tables/game_texts.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
 
 #include <QCheckBox>
@@ -50,19 +51,13 @@ EquippableTypesDialog::EquippableTypesDialog(const SaveDocument *document, QWidg
         grid->addWidget(box, left ? k : k - kLeftColumnRows, left ? 0 : 1);
     }
 
-    auto *buttons = new QHBoxLayout;
+    QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
     QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
-    QPushButton *cancel = makePushButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makePushButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
-    buttons->addWidget(all);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    buttons->insertWidget(1, all);
     const int rightRows = save::kEquippableTypeCount - kLeftColumnRows;
     grid->addLayout(buttons, rightRows, 1, kLeftColumnRows - rightRows, 1, Qt::AlignBottom);
 
     connect(all, &QPushButton::clicked, this, &EquippableTypesDialog::checkAll);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     const save::EquippableTypes types =
         save::readEquippableTypes(document->workingSlot(), document->currentCharacter());

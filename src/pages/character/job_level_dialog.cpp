@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "tables/game_texts.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
 
@@ -23,8 +24,6 @@ NumberEdit *makeField(int number, int limit, int gameMaximum, QWidget *parent)
     auto *field = new NumberEdit(limit, parent);
     field->setObjectName(QStringLiteral("NumberEdit%1").arg(number));
     field->setGameMaximum(gameMaximum);
-    field->setFixedWidth(
-        field->fontMetrics().horizontalAdvance(QString(QString::number(limit).size() + 1, '0')) + 16);
     return field;
 }
 
@@ -76,23 +75,16 @@ JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
     }
     layout->addLayout(grid);
 
-    auto *buttons = new QHBoxLayout;
+    QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
     QPushButton *levelMax = makePushButton(QStringLiteral("Button1"), QStringLiteral("JLVMAX"), this);
     QPushButton *apMax = makePushButton(QStringLiteral("Button4"), QStringLiteral("APMAX"), this);
-    QPushButton *cancel = makePushButton(QStringLiteral("Button2"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makePushButton(QStringLiteral("Button3"), QStringLiteral("OK"), this);
-    buttons->addStretch();
-    buttons->addWidget(levelMax);
-    buttons->addWidget(apMax);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    buttons->insertWidget(1, levelMax);
+    buttons->insertWidget(2, apMax);
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
     connect(levelMax, &QPushButton::clicked, this, &JobLevelDialog::fillLevelsToMaximum);
     connect(apMax, &QPushButton::clicked, this, &JobLevelDialog::fillApToMaximum);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 save::JobProgress JobLevelDialog::progress(int job) const

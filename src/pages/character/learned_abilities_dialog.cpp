@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "tables/game_texts.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
 
@@ -44,33 +45,26 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     }
     layout->addLayout(grid);
 
-    auto *bottom = new QHBoxLayout;
+    QHBoxLayout *bottom = makeOkCancelRow(this, QStringLiteral("Button3"), QStringLiteral("Button4"));
     auto *countLabel = new QLabel(QStringLiteral("アビリティの数"), this);
     countLabel->setObjectName(QStringLiteral("Label1"));
     m_count = new NumberEdit(kCountMaximum, this);
     m_count->setObjectName(QStringLiteral("NumberEdit1"));
-    m_count->setFixedWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     auto *unitLabel = new QLabel(QStringLiteral("個"), this);
     unitLabel->setObjectName(QStringLiteral("Label2"));
     QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
     QPushButton *tidy = makePushButton(QStringLiteral("Button2"), QStringLiteral("適正化"), this);
-    QPushButton *cancel = makePushButton(QStringLiteral("Button3"), QStringLiteral("キャンセル"), this);
-    QPushButton *ok = makePushButton(QStringLiteral("Button4"), QStringLiteral("OK"), this);
-    bottom->addWidget(countLabel);
-    bottom->addWidget(m_count);
-    bottom->addWidget(unitLabel);
-    bottom->addStretch();
-    bottom->addWidget(all);
-    bottom->addWidget(tidy);
-    bottom->addWidget(cancel);
-    bottom->addWidget(ok);
+    bottom->insertWidget(0, countLabel);
+    bottom->insertWidget(1, m_count);
+    bottom->insertWidget(2, unitLabel);
+    // After the stretch, before キャンセル and OK.
+    bottom->insertWidget(4, all);
+    bottom->insertWidget(5, tidy);
     layout->addSpacing(8);
     layout->addLayout(bottom);
 
     connect(all, &QPushButton::clicked, this, &LearnedAbilitiesDialog::toggleAll);
     connect(tidy, &QPushButton::clicked, this, &LearnedAbilitiesDialog::tidyUp);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // The stored count shows only while no box is checked: each check recounts.
     const save::ConstSlot slot = document->workingSlot();

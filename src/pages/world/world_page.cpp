@@ -1,10 +1,129 @@
 #include "pages/world/world_page.h"
 
+#include "document/save_document.h"
+#include "pages/editor_section.h"
+#include "pages/world/position_section.h"
+#include "pages/world/timer_section.h"
+#include "pages/world/vehicle_section.h"
+#include "pages/world/world_flags_section.h"
+#include "save/slot_layout.h"
+#include "widgets/group_grid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using save::kVehicleXField;
+using save::kVehicleYField;
+
+// The six vehicle groups in record order; they stand in two rows of three.
+const VehicleControls kVehicleControls[save::kVehicleCount] = {
+    {"GroupBoxCho",
+     "{bird}",
+     "CheckBoxCho",
+     "ComboBoxCho",
+     {{"NumberEditCho1", "X座標", kVehicleXField}, {"NumberEditCho2", "Y座標", kVehicleYField}}},
+    {"GroupBoxBlac",
+     "黒{bird}",
+     "CheckBoxBlac",
+     "ComboBoxBlac",
+     {{"NumberEditBlac1", "X座標", kVehicleXField}, {"NumberEditBlac2", "Y座標", kVehicleYField}}},
+    {"GroupBoxDrag",
+     "飛竜",
+     "CheckBoxDrag",
+     "ComboBoxDrag",
+     {{"NumberEditDrag1", "X座標", kVehicleXField}, {"NumberEditDrag2", "Y座標", kVehicleYField}}},
+    {"GroupBoxMar",
+     "潜水艦",
+     "CheckBoxMar",
+     "ComboBoxMar",
+     {{"NumberEditMar1", "X座標", kVehicleXField}, {"NumberEditMar2", "Y座標", kVehicleYField}}},
+    {"GroupBoxShip",
+     "船",
+     "CheckBoxShip",
+     "ComboBoxShip",
+     {{"NumberEditShip1", "X座標", kVehicleXField}, {"NumberEditShip2", "Y座標", kVehicleYField}}},
+    {"GroupBoxAir",
+     "飛空挺",
+     "CheckBoxAir",
+     "ComboBoxAir",
+     {{"NumberEditAir1", "X座標", kVehicleXField}, {"NumberEditAir2", "Y座標", kVehicleYField}}},
+};
+constexpr int kVehiclesPerRow = 3;
+
+} // namespace
+
 WorldPage::WorldPage(SaveDocument *document, QWidget *parent) : EditorPage(document, parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
+
+    m_flags = new WorldFlagsSection(document, this);
+    m_position = new PositionSection(document, this);
+    for (int v = 0; v < save::kVehicleCount; ++v)
+        m_vehicles[std::size_t(v)] = new VehicleSection(document, v, kVehicleControls[v], this);
+    m_timer = new TimerSection(document, this);
+    // Filled and stored in the order of the slot: flags, position, vehicles, timer.
+    addSection(m_flags);
+    addSection(m_position);
+    for (VehicleSection *vehicle : m_vehicles)
+        addSection(vehicle);
+    addSection(m_timer);
+    // The gaps inside a section are page background: let moves there reach the page's hint handling.
+    for (EditorSection *section : findChildren<EditorSection *>(Qt::FindDirectChildrenOnly))
+        section->setMouseTracking(true);
+
+    auto *move = makeRowButton(QStringLiteral("ButtonEx2"), QStringLiteral("キャラクタ位置変更"), this);
+    connect(move, &QPushButton::clicked, m_position, &PositionSection::chooseDestination);
+    auto *gather = makeRowButton(QStringLiteral("ButtonEx1"), QStringLiteral("乗り物を周りに集める"), this);
+    connect(gather, &QPushButton::clicked, this, &WorldPage::gatherVehicles);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(4);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(move);
+    buttons->addStretch(1);
+    buttons->addWidget(gather);
+    page->addLayout(buttons);
+    page->addWidget(m_position);
+
+    auto *vehicles = new QGridLayout;
+    vehicles->setSpacing(4);
+    for (int v = 0; v < save::kVehicleCount; ++v)
+        vehicles->addWidget(m_vehicles[std::size_t(v)], v / kVehiclesPerRow, v % kVehiclesPerRow);
+    page->addLayout(vehicles);
+
+    page->addWidget(m_flags, 0, Qt::AlignLeft);
+    page->addWidget(m_timer, 0, Qt::AlignLeft);
+    // The revert-all button sits over the lower right corner.
+    page->addStretch(1);
 }
 
-void WorldPage::load() {}
+std::span<const save::layout::Range> WorldPage::revertRanges() const
+{
+    return save::layout::kWorldPageRanges;
+}
 
-void WorldPage::store() {}
+void WorldPage::gatherVehicles()
+{
+    save::VehicleRecords shown;
+    for (std::size_t v = 0; v < shown.size(); ++v)
+        shown[v] = m_vehicles[v]->record();
+    const save::PartyPosition party = m_position->position();
+    const save::GatherOutcome outcome =
+        save::gatherVehicles(party.place, party.x, party.y, shown, document()->referenceSlot());
+    if (outcome.kind == save::GatherOutcome::Kind::OffWorldMap) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"),
+                        QStringLiteral("現在フィールドにいません"), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    for (std::size_t v = 0; v < shown.size(); ++v)
+        m_vehicles[v]->showRecord(outcome.vehicles[v]);
+    if (outcome.timer)
+        m_timer->showTimer(*outcome.timer);
+}

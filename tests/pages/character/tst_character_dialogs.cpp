@@ -2,6 +2,7 @@
 #include "app/screenshots.h"
 #include "document/save_document.h"
 #include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
 #include "support/test_support.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
@@ -19,7 +20,11 @@
 
 #include <memory>
 
+using fixtures::bytesAt;
 using fixtures::imageOffset;
+using fixtures::setBytesAt;
+using fixtures::setWordAt;
+using fixtures::wordAt;
 
 namespace {
 // Offsets within the shown slot (slot 0), written out here so that a wrong constant in the editor
@@ -39,25 +44,6 @@ int abilityBitsOffset(int character)
 int jobWordOffset(int character, int job)
 {
     return 0x343 + 0x2C * character + 2 * job;
-}
-
-quint16 wordAt(const QByteArray &image, int slotOffset)
-{
-    const int at = imageOffset(0, slotOffset);
-    return quint16(quint8(image[at]) | quint8(image[at + 1]) << 8);
-}
-void setWordAt(QByteArray &image, int slotOffset, quint16 word)
-{
-    image[imageOffset(0, slotOffset)] = char(word & 0xFF);
-    image[imageOffset(0, slotOffset) + 1] = char(word >> 8);
-}
-void setBytesAt(QByteArray &image, int slotOffset, const QByteArray &bytes)
-{
-    image.replace(imageOffset(0, slotOffset), bytes.size(), bytes);
-}
-QByteArray bytesAt(const QByteArray &image, int slotOffset, int length)
-{
-    return image.mid(imageOffset(0, slotOffset), length);
 }
 
 QList<int> range(int first, int last)

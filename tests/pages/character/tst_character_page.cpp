@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 #include "document/save_document.h"
+#include "support/editor_session.h"
 #include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
 #include "support/test_support.h"
 #include "tables/name_tables.h"
 #include "widgets/number_edit.h"
@@ -23,7 +25,11 @@
 
 #include <memory>
 
+using fixtures::byteAt;
 using fixtures::imageOffset;
+using fixtures::setByteAt;
+using fixtures::setWordAt;
+using fixtures::wordAt;
 
 namespace {
 
@@ -57,24 +63,6 @@ int jobWord(int character, int job)
     return 0x343 + 0x2C * character + 2 * job;
 }
 
-// Slot 0 is the slot shown after opening.
-quint8 byteAt(const QByteArray &image, int slotOffset)
-{
-    return quint8(image[imageOffset(0, slotOffset)]);
-}
-void setByteAt(QByteArray &image, int slotOffset, int value)
-{
-    image[imageOffset(0, slotOffset)] = char(value);
-}
-quint16 wordAt(const QByteArray &image, int slotOffset)
-{
-    return quint16(byteAt(image, slotOffset) | byteAt(image, slotOffset + 1) << 8);
-}
-void setWordAt(QByteArray &image, int slotOffset, int value)
-{
-    setByteAt(image, slotOffset, value & 0xFF);
-    setByteAt(image, slotOffset + 1, (value >> 8) & 0xFF);
-}
 // The four character records of the shown slot.
 QByteArray records(const QByteArray &image)
 {
@@ -146,6 +134,8 @@ private slots:
     void rowEditsAreStoredOnSlotChange();
     void statusShowsTheRecord();
     void statusEditsAreStored();
+    void statusFieldsRoundTrip_data();
+    void statusFieldsRoundTrip();
     void magicNibblesAreHeldToTheirFields_data();
     void magicNibblesAreHeldToTheirFields();
 
@@ -170,68 +160,31 @@ private slots:
     void doubleClickConfirmsOnlyWhenChosen();
 
 private:
-    bool open(const QByteArray &image);
-    bool selectCharacter(int character);
+    bool open(const QByteArray &image) { return m_session->open(image); }
+    bool selectCharacter(int character) { return m_session->selectCharacter(character); }
     template <typename T> T *control(const char *name) const
     {
-        return support::findChildNamed<T>(m_window.get(), QLatin1String(name));
+        return m_session->control<T>(QLatin1String(name));
     }
     NumberEdit *field(const char *name) const { return control<NumberEdit>(name); }
-    void type(const char *name, const QString &text);
-    QByteArray working() const { return m_window->document()->working().bytes(); }
-    QByteArray saveAndReadBack();
+    void type(const char *name, const QString &text)
+    {
+        QVERIFY2(field(name), name);
+        m_session->type(QLatin1String(name), text);
+    }
+    QByteArray working() const { return m_session->working(); }
+    QByteArray saveAndReadBack() { return m_session->saveAndReadBack(); }
     // Presses a page button and answers the selection dialog it opens; false when none opened.
     bool choose(const char *button, const std::function<void(SelectionDialog *)> &answer);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<MainWindow> m_window;
-    QString m_path;
+    std::unique_ptr<support::EditorSession> m_session;
 };
 
 void CharacterPageTest::init()
 {
-    m_window.reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-bool CharacterPageTest::open(const QByteArray &image)
-{
-    m_path = fixtures::writeFile(*m_dir, QStringLiteral("save.srm"), image);
-    m_window->openFile(m_path);
-    auto *pages = control<QTabWidget>("PageControl");
-    return pages && pages->isVisible() && pages->currentIndex() == 0;
-}
-
-bool CharacterPageTest::selectCharacter(int character)
-{
-    auto *row = support::findChildNamed<QRadioButton>(
-        m_window.get(), QStringLiteral("RadioButtonChara%1").arg(character + 1));
-    if (!row)
-        return false;
-    QTest::mouseClick(row, Qt::LeftButton);
-    return row->isChecked() && m_window->document()->currentCharacter() == character;
-}
-
-void CharacterPageTest::type(const char *name, const QString &text)
-{
-    NumberEdit *edit = field(name);
-    QVERIFY2(edit, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-QByteArray CharacterPageTest::saveAndReadBack()
-{
-    auto *save = control<QAction>("Save1");
-    if (!save)
-        return {};
-    save->trigger();
-    return fixtures::readFile(m_path);
+    m_session.reset();
+    m_session = std::make_unique<support::EditorSession>();
+    QVERIFY(m_session->window()->isActiveWindow());
 }
 
 bool CharacterPageTest::choose(const char *button, const std::function<void(SelectionDialog *)> &answer)
@@ -555,6 +508,61 @@ void CharacterPageTest::statusEditsAreStored()
     QCOMPARE(file.mid(imageOffset(0, at(2, 0)), 0xA0), image.mid(imageOffset(0, at(2, 0)), 0xA0));
 }
 
+void CharacterPageTest::statusFieldsRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("offset"); // in the record
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+
+    auto row = [](const char *name, int offset, const char *stored, int shown, const char *typed,
+                  const char *written) {
+        QTest::newRow(name) << QString::fromLatin1(name) << offset << QByteArray::fromHex(stored) << shown
+                            << QString::fromLatin1(typed) << QByteArray::fromHex(written);
+    };
+    row("NumberEditStatus1", 0x02, "FF", 255, "300", "FF"); // held to the field
+    row("NumberEditStatus2", 0x03, "563412", 0x123456, "9999999", "7F9698");
+    row("NumberEditStatus3", 0x06, "FFFF", 0xFFFF, "4660", "3412");
+    row("NumberEditStatus4", 0x08, "3412", 0x1234, "9999", "0F27");
+    row("NumberEditStatus5", 0x0A, "E703", 999, "1000", "E803");
+    row("NumberEditStatus6", 0x0C, "3412", 0x1234, "0", "0000");
+    row("NumberEditStatus7", 0x24, "14", 20, "1", "01");
+    row("NumberEditStatus8", 0x25, "C8", 200, "2", "02");
+    row("NumberEditStatus9", 0x26, "63", 99, "255", "FF");
+    row("NumberEditStatus10", 0x27, "00", 0, "4", "04");
+    row("NumberEditStatus11", 0x3A, "0F", 15, "9", "09");
+    row("NumberEditStatus12", 0x3B, "CDAB", 0xABCD, "4097", "0110");
+    row("NumberEditMagic1", 0x3D, "12", 1, "6", "62");
+    row("NumberEditMagic2", 0x3D, "12", 2, "0", "10");
+    row("NumberEditMagic3", 0x3E, "34", 3, "1", "14");
+    row("NumberEditMagic4", 0x3E, "34", 4, "2", "32");
+    row("NumberEditMagic5", 0x3F, "5F", 5, "3", "30"); // the unused low nibble is written 0
+}
+
+void CharacterPageTest::statusFieldsRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+
+    // Character 2, so that the record's place is tested too.
+    QByteArray image = makeParty();
+    fixtures::setBytesAt(image, at(1, offset), stored);
+    QVERIFY(open(image));
+    QVERIFY(selectCharacter(1));
+    NumberEdit *edit = field(qPrintable(name));
+    QVERIFY(edit);
+    QCOMPARE(edit->value(), shown);
+    type(qPrintable(name), typed);
+    QCOMPARE(fixtures::bytesAt(saveAndReadBack(), at(1, offset), int(written.size())).toHex(),
+             written.toHex());
+}
+
 void CharacterPageTest::magicNibblesAreHeldToTheirFields_data()
 {
     QTest::addColumn<QByteArray>("stored");
@@ -740,7 +748,7 @@ void CharacterPageTest::characterChangeStoresFirst()
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Down);
         QVERIFY(control<QRadioButton>("RadioButtonChara2")->isChecked());
-        QCOMPARE(m_window->document()->currentCharacter(), 1);
+        QCOMPARE(m_session->window()->document()->currentCharacter(), 1);
     } else {
         QVERIFY(selectCharacter(1));
     }
@@ -763,9 +771,9 @@ void CharacterPageTest::pressOnTheSelectedRowStoresWithoutRefill()
 {
     QVERIFY(open(makeParty()));
     type("NumberEditStatus2", QStringLiteral("123456"));
-    QSignalSpy refills(m_window->document(), &SaveDocument::refillRequested);
+    QSignalSpy refills(m_session->window()->document(), &SaveDocument::refillRequested);
     QTest::mouseClick(control<QRadioButton>("RadioButtonChara1"), Qt::LeftButton);
-    QCOMPARE(m_window->document()->currentCharacter(), 0);
+    QCOMPARE(m_session->window()->document()->currentCharacter(), 0);
     QCOMPARE(refills.count(), 0);
     QCOMPARE(working().mid(imageOffset(0, at(0, Experience)), 3).toHex(), QByteArray("40e201"));
 }

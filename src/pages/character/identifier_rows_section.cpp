@@ -1,0 +1,111 @@
+#include "pages/character/identifier_rows_section.h"
+
+#include "document/save_document.h"
+#include "save/character_record.h"
+#include "tables/name_tables.h"
+#include "widgets/group_grid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLabel *makeNameLabel(const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("（空白）"), parent);
+    label->setObjectName(objectName);
+    // Room for the longest item name, so nothing jumps when a name changes.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(9, QChar(0x3000))));
+    return label;
+}
+
+} // namespace
+
+IdentifierRowsSection::IdentifierRowsSection(SaveDocument *document, const IdentifierRowsShape &shape,
+                                             std::span<const IdentifierRow> rows, QWidget *parent)
+    : EditorSection(document, parent), m_shape(shape), m_rows(rows)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    if (!shape.groupName) {
+        // Bare rows: each button above its label, left-aligned.
+        layout->setSpacing(2);
+        int width = 0;
+        for (int r = 0; r < int(rows.size()); ++r) {
+            QPushButton *button = makeRow(r, this);
+            layout->addWidget(button, 0, Qt::AlignLeft);
+            layout->addWidget(m_labels.back(), 0, Qt::AlignLeft);
+            width = std::max({width, button->sizeHint().width(), m_labels.back()->minimumWidth()});
+        }
+        layout->addStretch(1);
+        setMinimumWidth(width);
+        return;
+    }
+
+    QGridLayout *grid = nullptr;
+    QGroupBox *box =
+        makeGroupBox(QLatin1String(shape.groupName), QString::fromUtf8(shape.groupTitle), this, &grid);
+    layout->addWidget(box);
+    const int firstRow = shape.headerName ? 1 : 0;
+    if (shape.headerName) {
+        m_header =
+            makeRowButton(QLatin1String(shape.headerName), QString::fromUtf8(shape.headerCaption), box);
+        grid->addWidget(m_header, 0, 0, 1, 2);
+    }
+    for (int r = 0; r < int(rows.size()); ++r) {
+        grid->addWidget(makeRow(r, box), firstRow + r, 0);
+        grid->addWidget(m_labels.back(), firstRow + r, 1);
+    }
+    grid->setColumnStretch(1, 1);
+}
+
+QPushButton *IdentifierRowsSection::makeRow(int r, QWidget *parent)
+{
+    const IdentifierRow &row = m_rows[size_t(r)];
+    QPushButton *button =
+        makeRowButton(QLatin1String(row.buttonName), QString::fromUtf8(row.caption), parent);
+    connect(button, &QPushButton::clicked, this, [this, r] { choose(r); });
+    m_labels.push_back(makeNameLabel(QLatin1String(row.labelName), parent));
+    return button;
+}
+
+QString IdentifierRowsSection::nameOf(quint8 identifier) const
+{
+    switch (m_shape.list) {
+    case SelectionDialog::List::Items:
+        return tables::itemName(identifier);
+    case SelectionDialog::List::Abilities:
+        return tables::abilityName(identifier);
+    case SelectionDialog::List::Monsters:
+    case SelectionDialog::List::Destinations:
+        break;
+    }
+    return tables::monsterName(identifier);
+}
+
+void IdentifierRowsSection::load()
+{
+    const save::ConstSlot slot = document()->workingSlot();
+    const int base = save::recordBase(document()->currentCharacter());
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        m_labels[r]->setText(nameOf(quint8(save::readField(slot, m_rows[r].field.at(base)))));
+}
+
+void IdentifierRowsSection::choose(int row)
+{
+    const IdentifierRow &chosenRow = m_rows[size_t(row)];
+    const save::Field field = chosenRow.field.at(save::recordBase(document()->currentCharacter()));
+    const std::optional<quint8> chosen = SelectionDialog::chooseIdentifier(
+        this, m_shape.list, QString::fromUtf8(m_shape.titlePrefix) + QString::fromUtf8(chosenRow.caption),
+        quint8(save::readField(document()->workingSlot(), field)), document()->confirmByDoubleClick());
+    if (!chosen)
+        return;
+    save::writeField(document()->workingSlot(), field, *chosen);
+    m_labels[size_t(row)]->setText(nameOf(*chosen));
+}

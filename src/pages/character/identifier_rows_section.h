@@ -1,0 +1,56 @@
+#pragma once
+
+#include "pages/editor_section.h"
+#include "save/field.h"
+#include "widgets/selection_dialog.h"
+
+#include <span>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+// One byte of the current character's record that names an entry of a selection list: a button
+// that opens the list and a label with the chosen name.
+struct IdentifierRow {
+    const char *buttonName;
+    const char *caption; // the button's text; the dialog's title is the section's prefix + this
+    const char *labelName;
+    save::Field field; // record-relative, one byte
+};
+
+// What a group of identifier rows looks like and which list it picks from.
+struct IdentifierRowsShape {
+    const char *groupName; // the group box; nullptr for bare rows, each button above its label
+    const char *groupTitle;
+    SelectionDialog::List list;
+    const char *titlePrefix; // put before the caption in the dialog's title
+    const char *headerName;  // a button above the rows (nullptr for none); the page connects it
+    const char *headerCaption;
+};
+
+// Equipment, commands and the captured monster: rows that write their byte at once when a name is
+// chosen, and show the names on load. Nothing is left pending for store().
+class IdentifierRowsSection : public EditorSection {
+    Q_OBJECT
+
+public:
+    IdentifierRowsSection(SaveDocument *document, const IdentifierRowsShape &shape,
+                          std::span<const IdentifierRow> rows, QWidget *parent = nullptr);
+
+    void load() override;
+
+    // The button above the rows, or nullptr.
+    QPushButton *headerButton() const { return m_header; }
+
+private:
+    // The row's button, wired to its dialog; its label goes to the end of m_labels.
+    QPushButton *makeRow(int row, QWidget *parent);
+    void choose(int row);
+    QString nameOf(quint8 identifier) const;
+
+    IdentifierRowsShape m_shape;
+    std::span<const IdentifierRow> m_rows;
+    std::vector<QLabel *> m_labels;
+    QPushButton *m_header = nullptr;
+};

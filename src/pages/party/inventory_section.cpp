@@ -1,0 +1,128 @@
+#include "pages/party/inventory_section.h"
+
+#include "document/save_document.h"
+#include "save/inventory.h"
+#include "tables/name_tables.h"
+#include "widgets/group_grid.h"
+#include "widgets/number_edit.h"
+#include "widgets/selection_dialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kFillCountMaximum = 255;
+constexpr int kFillCountToggle = 99;
+constexpr int kVisibleLines = 12;
+
+QString blankLine()
+{
+    return QStringLiteral("（空白）");
+}
+
+// The item's name, then its count unless the position is empty.
+QString lineText(const save::InventoryEntry &entry)
+{
+    const QString name = tables::itemName(entry.item);
+    return save::showsCount(entry) ? QStringLiteral("%1:%2個").arg(name).arg(entry.count) : name;
+}
+
+} // namespace
+
+InventorySection::InventorySection(SaveDocument *document, QWidget *parent) : EditorSection(document, parent)
+{
+    QGridLayout *grid = nullptr;
+    QGroupBox *frame = makeGroupBox(QStringLiteral("GroupBoxItem"), QStringLiteral("アイテム"), this, &grid);
+    QPushButton *all = makeRowButton(QStringLiteral("ButtonItem1"), QStringLiteral("全て"), frame);
+    m_fillCount = new NumberEdit(kFillCountMaximum, frame);
+    m_fillCount->setObjectName(QStringLiteral("NumberEditItem"));
+    m_fillCount->setFixedHeight(pageRowHeight(m_fillCount));
+    auto *unit = new QLabel(QStringLiteral("個"), frame);
+    QPushButton *tidyButton = makeRowButton(QStringLiteral("ButtonItem2"), QStringLiteral("適正化"), frame);
+    QPushButton *revertButton = makeRowButton(QStringLiteral("ButtonItem3"), QStringLiteral("戻す"), frame);
+    grid->addWidget(all, 0, 0, 1, 2);
+    grid->addWidget(m_fillCount, 1, 0);
+    grid->addWidget(unit, 1, 1);
+    grid->addWidget(tidyButton, 2, 0, 1, 2);
+    grid->addWidget(revertButton, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
+    connect(all, &QPushButton::clicked, this, &InventorySection::fillAll);
+    connect(tidyButton, &QPushButton::clicked, this, &InventorySection::tidy);
+    connect(revertButton, &QPushButton::clicked, this, &InventorySection::revert);
+    connect(m_fillCount, &NumberEdit::doubleClicked, this, &InventorySection::cycleFillCount);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("ListBoxParty"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setUniformItemSizes(true);
+    for (int position = 0; position < save::kInventoryPositions; ++position)
+        m_list->addItem(blankLine());
+    // Wide enough for the longest name with a three-digit count.
+    const int width =
+        m_list->fontMetrics().horizontalAdvance(QString(12, QChar(0x3000)) + QStringLiteral(":255"));
+    m_list->setMinimumSize(width, kVisibleLines * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
+    connect(m_list, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { editLine(m_list->row(item)); });
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame, 0, Qt::AlignTop);
+    layout->addWidget(m_list, 1);
+}
+
+void InventorySection::load()
+{
+    for (int position = 0; position < save::kInventoryPositions; ++position)
+        showLine(position);
+}
+
+void InventorySection::showLine(int position)
+{
+    m_list->item(position)->setText(lineText(save::readInventoryEntry(document()->workingSlot(), position)));
+}
+
+void InventorySection::editLine(int position)
+{
+    if (position < 0)
+        return;
+    const save::InventoryEntry stored = save::readInventoryEntry(document()->workingSlot(), position);
+    const auto chosen = SelectionDialog::chooseItemWithCount(
+        this, QStringLiteral("アイテム"), stored.item, stored.count, document()->confirmByDoubleClick());
+    if (!chosen)
+        return;
+    save::writeInventoryEntry(document()->workingSlot(), position, {chosen->first, chosen->second});
+    load();
+}
+
+void InventorySection::fillAll()
+{
+    if (!save::fillInventory(document()->workingSlot(), quint8(m_fillCount->value())))
+        return;
+    // Every line shows its count, the empty identifier's too, until the list is next shown.
+    const QString count = m_fillCount->text();
+    for (int position = 0; position < save::kInventoryPositions; ++position)
+        m_list->item(position)->setText(
+            QStringLiteral("%1:%2個").arg(tables::itemName(quint8(position)), count));
+}
+
+void InventorySection::tidy()
+{
+    for (int position : save::tidyInventory(document()->workingSlot()))
+        m_list->item(position)->setText(blankLine());
+}
+
+void InventorySection::revert()
+{
+    save::revertInventory(document()->workingSlot(), document()->referenceSlot());
+    load();
+}
+
+void InventorySection::cycleFillCount()
+{
+    m_fillCount->setValue(m_fillCount->value() == kFillCountToggle ? 0 : kFillCountToggle);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pages/editor_section.h"
+
+class NumberEdit;
+class QGroupBox;
+class QListWidget;
+
+// The party's 256 inventory positions as a list, and the "アイテム" frame beside it: fill every
+// position, tidy, revert. Every operation writes the working image at once; store() has nothing
+// to write.
+class InventorySection : public EditorSection {
+    Q_OBJECT
+
+public:
+    explicit InventorySection(SaveDocument *document, QWidget *parent = nullptr);
+
+    // Every line from the working image.
+    void load() override;
+
+private:
+    void showLine(int position);
+    void editLine(int position);
+    void fillAll();
+    void tidy();
+    void revert();
+    void cycleFillCount();
+
+    QListWidget *m_list = nullptr;
+    NumberEdit *m_fillCount = nullptr;
+};

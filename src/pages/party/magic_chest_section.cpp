@@ -1,0 +1,44 @@
+#include "pages/party/magic_chest_section.h"
+
+#include "document/save_document.h"
+#include "pages/party/chest_dialog.h"
+#include "pages/party/learned_magic_dialog.h"
+#include "save/chest_flags.h"
+#include "widgets/group_grid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+MagicChestSection::MagicChestSection(SaveDocument *document, QWidget *parent)
+    : EditorSection(document, parent)
+{
+    QPushButton *magic = makeRowButton(QStringLiteral("ButtonParty3"), QStringLiteral("習得魔法"), this);
+    QPushButton *chests = makeRowButton(QStringLiteral("ButtonParty4"), QStringLiteral("宝箱回収率"), this);
+    m_rate = new QLabel(QStringLiteral("0%"), this);
+    m_rate->setObjectName(QStringLiteral("Label25"));
+    m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_rate->setMinimumWidth(m_rate->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    connect(magic, &QPushButton::clicked, this, [this] { LearnedMagicDialog::run(this, this->document()); });
+    connect(chests, &QPushButton::clicked, this, &MagicChestSection::editChests);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(magic, 0, 0);
+    grid->addWidget(chests, 1, 0);
+    grid->addWidget(m_rate, 1, 1);
+    grid->setColumnStretch(2, 1);
+}
+
+void MagicChestSection::load()
+{
+    const int opened = save::countOpenedChests(save::readChestFlags(document()->workingSlot()));
+    m_rate->setText(QStringLiteral("%1%").arg(save::chestCollectionRate(opened)));
+}
+
+void MagicChestSection::editChests()
+{
+    if (ChestDialog::run(this, document()))
+        load();
+}

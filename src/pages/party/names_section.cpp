@@ -1,0 +1,71 @@
+#include "pages/party/names_section.h"
+
+#include "document/save_document.h"
+#include "pages/party/name_entry_dialog.h"
+#include "save/name_fields.h"
+#include "tables/character_codes.h"
+#include "tables/game_texts.h"
+#include "widgets/group_grid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The default-name labels of the five rows, as the form names them.
+constexpr const char *kDefaultNameLabels[save::kNameFieldCount] = {"LabelName1", "LabelName2", "LabelName3",
+                                                                   "LabelName4", "Label24"};
+} // namespace
+
+NamesSection::NamesSection(SaveDocument *document, QWidget *parent) : EditorSection(document, parent)
+{
+    QGridLayout *grid = nullptr;
+    QGroupBox *box = makeGroupBox(QStringLiteral("GroupBoxName"), QStringLiteral("名前"), this, &grid);
+    grid->setHorizontalSpacing(12);
+    // Room for six full-width characters, the longest a stored name can show.
+    const int nameWidth = box->fontMetrics().horizontalAdvance(QString(tables::kNameLength, QChar(0x3000)));
+    for (int hero = 0; hero < save::kNameFieldCount; ++hero) {
+        auto *defaultName = new QLabel(tables::heroDefaultName(hero), box);
+        defaultName->setObjectName(QLatin1String(kDefaultNameLabels[hero]));
+        m_stored[hero] = new QLabel(box);
+        m_stored[hero]->setObjectName(QStringLiteral("LabelName%1").arg(hero + 6));
+        m_stored[hero]->setMinimumWidth(nameWidth);
+        QPushButton *change =
+            makeRowButton(QStringLiteral("ButtonName%1").arg(hero + 1), QStringLiteral("変更"), box);
+        connect(change, &QPushButton::clicked, this, [this, hero] { changeName(hero); });
+        grid->addWidget(defaultName, hero, 0);
+        grid->addWidget(m_stored[hero], hero, 1);
+        grid->addWidget(change, hero, 2);
+    }
+    QPushButton *defaults = makeRowButton(QStringLiteral("ButtonName6"), QStringLiteral("適正化"), box);
+    connect(defaults, &QPushButton::clicked, this, &NamesSection::restoreDefaultNames);
+    grid->addWidget(defaults, save::kNameFieldCount, 2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+}
+
+void NamesSection::load()
+{
+    for (int hero = 0; hero < save::kNameFieldCount; ++hero)
+        m_stored[hero]->setText(tables::decodeName(save::readNameField(document()->workingSlot(), hero)));
+}
+
+void NamesSection::changeName(int hero)
+{
+    // The label keeps the dialog's own forms (a full-width blank, "‥") until the slot is shown again.
+    if (const std::optional<QString> preview = NameEntryDialog::run(this, document(), hero))
+        m_stored[hero]->setText(*preview);
+}
+
+void NamesSection::restoreDefaultNames()
+{
+    for (int hero = 0; hero < save::kNameFieldCount; ++hero) {
+        const QString name = tables::heroDefaultName(hero);
+        save::writeNameField(document()->workingSlot(), hero, tables::encodeName(name));
+        m_stored[hero]->setText(name);
+    }
+}

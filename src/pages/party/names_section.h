@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pages/editor_section.h"
+
+#include <array>
+
+class QLabel;
+
+// The "名前" group: each hero's default name beside the name stored in the slot, a "変更" button per
+// hero, and one button that puts every default name back. Both write the working image at once.
+class NamesSection : public EditorSection {
+    Q_OBJECT
+
+public:
+    explicit NamesSection(SaveDocument *document, QWidget *parent = nullptr);
+
+    // The stored names through the character code table.
+    void load() override;
+
+private:
+    void changeName(int hero);
+    void restoreDefaultNames();
+
+    std::array<QLabel *, 5> m_stored{};
+};

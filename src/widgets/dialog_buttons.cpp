@@ -1,0 +1,20 @@
+#include "widgets/dialog_buttons.h"
+
+#include "widgets/push_button.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+QHBoxLayout *makeOkCancelRow(QDialog *dialog, const QString &cancelName, const QString &okName)
+{
+    auto *row = new QHBoxLayout;
+    QPushButton *cancel = makePushButton(cancelName, QStringLiteral("キャンセル"), dialog);
+    QPushButton *ok = makePushButton(okName, QStringLiteral("OK"), dialog);
+    row->addStretch();
+    row->addWidget(cancel);
+    row->addWidget(ok);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return row;
+}

@@ -1,0 +1,626 @@
+#include "party_test_window.h"
+
+#include "tables/character_codes.h"
+#include "tables/game_texts.h"
+#include "tables/name_tables.h"
+#include "widgets/selection_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+
+using party::byteAt;
+using party::bytesAt;
+using party::setBytes;
+
+namespace {
+
+QString line(int item, int count)
+{
+    return QStringLiteral("%1:%2個").arg(tables::itemName(quint8(item))).arg(count);
+}
+
+// The unobtainable identifiers, written out.
+bool unobtainable(int item)
+{
+    return item <= 0x01 || (item >= 0x6F && item <= 0x80) || (item >= 0xD1 && item <= 0xDF) || item == 0xFF;
+}
+
+QList<int> checkedEntries(const QListWidget *list)
+{
+    QList<int> entries;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            entries.append(i);
+    }
+    return entries;
+}
+
+} // namespace
+
+class PartyPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void controlsCarryTheirNamesAndCaptions();
+    void unchangedSaveKeepsTheSlot();
+
+    void inventoryLines();
+    void fillWithZeroDoesNothing();
+    void fillThenTidyLeavesTheGaps();
+    void tidyClearsByItemOrCount_data();
+    void tidyClearsByItemOrCount();
+    void dialogEditsOneLine_data();
+    void dialogEditsOneLine();
+    void revertRestoresBothArrays();
+    void fillCountCycles();
+
+    void countersShowAndStore_data();
+    void countersShowAndStore();
+    void playTimeSplitsAndClamps_data();
+    void playTimeSplitsAndClamps();
+    void counterDoubleClickCycles_data();
+    void counterDoubleClickCycles();
+    void moneySurvivesSlotSwitchRevertAndSave();
+
+    void bitListsShowAndStore_data();
+    void bitListsShowAndStore();
+    void allButtonsCycleThroughTheReference_data();
+    void allButtonsCycleThroughTheReference();
+
+    void chestRateOnLoad_data();
+    void chestRateOnLoad();
+
+    void storedNamesShowThroughTheCodeTable();
+    void defaultNamesButtonWritesAllFive();
+
+private:
+    std::unique_ptr<party::Window> m_window;
+};
+
+void PartyPageTest::init()
+{
+    m_window.reset();
+    m_window = std::make_unique<party::Window>();
+    QVERIFY(QTest::qWaitForWindowActive(m_window->window()));
+}
+
+// --- Controls -----------------------------------------------------------------------------------
+
+void PartyPageTest::controlsCarryTheirNamesAndCaptions()
+{
+    struct Expected {
+        const char *name;
+        const char *text;
+    };
+    const Expected buttons[] = {
+        {"ButtonItem1", "全て"},        {"ButtonItem2", "適正化"}, {"ButtonItem3", "戻す"},
+        {"ButtonParty1", "全て"},       {"ButtonParty2", "全て"},  {"ButtonParty3", "習得魔法"},
+        {"ButtonParty4", "宝箱回収率"}, {"ButtonName1", "変更"},   {"ButtonName5", "変更"},
+        {"ButtonName6", "適正化"},
+    };
+    for (const Expected &expected : buttons) {
+        auto *button = m_window->control<QPushButton>(expected.name);
+        QVERIFY2(button, expected.name);
+        QCOMPARE(button->text(), QString::fromUtf8(expected.text));
+    }
+    auto *inventory = m_window->control<QListWidget>("ListBoxParty");
+    QVERIFY(inventory);
+    QCOMPARE(inventory->count(), 256);
+    for (int i = 0; i < 256; ++i)
+        QCOMPARE(inventory->item(i)->text(), QStringLiteral("（空白）"));
+    QCOMPARE(m_window->control<QGroupBox>("GroupBoxItem")->title(), QStringLiteral("アイテム"));
+    QCOMPARE(m_window->control<QGroupBox>("GroupBoxName")->title(), QStringLiteral("名前"));
+    QCOMPARE(m_window->control<QLabel>("Label25")->text(), QStringLiteral("0%"));
+    QVERIFY(m_window->control<QLabel>("Label25")->alignment() & Qt::AlignRight);
+    QCOMPARE(m_window->control<QListWidget>("CheckListBoxParty1")->count(), 22);
+    QCOMPARE(m_window->control<QListWidget>("CheckListBoxParty2")->count(), 19);
+
+    struct Field {
+        const char *name;
+        int maximum;
+    };
+    const Field fields[] = {{"NumberEditItem", 255},     {"NumberEditParty3", 16777215},
+                            {"NumberEditParty1", 19883}, {"NumberEditParty2", 59},
+                            {"NumberEditParty7", 65535}, {"NumberEditParty6", 16777215},
+                            {"NumberEditParty5", 65535}, {"NumberEditParty4", 65535}};
+    for (const Field &field : fields) {
+        auto *edit = m_window->control<NumberEdit>(field.name);
+        QVERIFY2(edit, field.name);
+        QCOMPARE(edit->maximum(), field.maximum);
+    }
+    // Default names at the left of each row.
+    const char *defaults[] = {"LabelName1", "LabelName2", "LabelName3", "LabelName4", "Label24"};
+    for (int hero = 0; hero < 5; ++hero)
+        QCOMPARE(m_window->control<QLabel>(defaults[hero])->text(), tables::heroDefaultName(hero));
+    // Captions beside the fields, the currency among them.
+    QStringList captions;
+    for (const QLabel *label : m_window->control<QWidget>("TabSheet2")->findChildren<QLabel *>())
+        captions << label->text();
+    for (const QString &caption :
+         {tables::currencyName(), QStringLiteral("プレイ時間"), QStringLiteral("時間"), QStringLiteral("分"),
+          QStringLiteral("倒したモンスターの数"), QStringLiteral("逃げた回数"), QStringLiteral("戦闘回数"),
+          QStringLiteral("セーブ回数"), QStringLiteral("習得ジョブ"), QStringLiteral("大事なもの"),
+          QStringLiteral("個")})
+        QVERIFY2(captions.contains(caption), qPrintable(caption));
+}
+
+void PartyPageTest::unchangedSaveKeepsTheSlot()
+{
+    const QByteArray image = party::makeSlot();
+    QVERIFY(m_window->open(image));
+    const QByteArray saved = m_window->saveAndReadBack();
+    // The party page's part of the shown slot, and the other slots whole (the character records
+    // and the position and vehicles from 0x553 on belong to the other pages).
+    QCOMPARE(bytesAt(saved, 0x140, 0x553 - 0x140), bytesAt(image, 0x140, 0x553 - 0x140));
+    QCOMPARE(saved.mid(0x700, 3 * 0x700), image.mid(0x700, 3 * 0x700));
+}
+
+// --- Inventory ----------------------------------------------------------------------------------
+
+void PartyPageTest::inventoryLines()
+{
+    QByteArray image = party::makeSlot();
+    setBytes(image, 0x140, QByteArray("\x00\x80\x20\x01", 4));
+    setBytes(image, 0x240, QByteArray("\x07\x03\x0C\x00", 4));
+    QVERIFY(m_window->open(image));
+    auto *list = m_window->control<QListWidget>("ListBoxParty");
+    QCOMPARE(list->item(0)->text(), QStringLiteral("（空白）"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("（空白）:3個"));
+    QCOMPARE(list->item(2)->text(), line(0x20, 12));
+    QCOMPARE(list->item(3)->text(), line(0x01, 0));
+}
+
+void PartyPageTest::fillWithZeroDoesNothing()
+{
+    QVERIFY(m_window->open(party::makeSlot()));
+    auto *list = m_window->control<QListWidget>("ListBoxParty");
+    const QByteArray before = m_window->working();
+    const QString first = list->item(0)->text();
+    QCOMPARE(m_window->control<NumberEdit>("NumberEditItem")->value(), 0);
+    QVERIFY(m_window->click("ButtonItem1"));
+    QCOMPARE(m_window->working(), before);
+    QCOMPARE(list->item(0)->text(), first);
+}
+
+void PartyPageTest::fillThenTidyLeavesTheGaps()
+{
+    QVERIFY(m_window->open(party::makeSlot()));
+    auto *list = m_window->control<QListWidget>("ListBoxParty");
+    m_window->type("NumberEditItem", QStringLiteral("99"));
+    QVERIFY(m_window->click("ButtonItem1"));
+    // Every line shows the count, line 0 too.
+    QCOMPARE(list->item(0)->text(), QStringLiteral("（空白）:99個"));
+    QCOMPARE(list->item(0x62)->text(), line(0x62, 99));
+
+    QVERIFY(m_window->click("ButtonItem2"));
+    const QByteArray saved = m_window->saveAndReadBack();
+    for (int i = 0; i < 256; ++i) {
+        const bool gap = unobtainable(i);
+        QCOMPARE(byteAt(saved, 0x140 + i), quint8(gap ? 0 : i));
+        QCOMPARE(byteAt(saved, 0x240 + i), quint8(gap ? 0 : 99));
+        QCOMPARE(list->item(i)->text(), gap ? QStringLiteral("（空白）") : line(i, 99));
+    }
+}
+
+void PartyPageTest::tidyClearsByItemOrCount_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("count 0") << 0x20 << 0 << true;
+    QTest::newRow("unarmed, count 5") << 0x01 << 5 << true;
+    QTest::newRow("0x62 kept") << 0x62 << 4 << false;
+    QTest::newRow("0xEE kept") << 0xEE << 9 << false;
+}
+
+void PartyPageTest::tidyClearsByItemOrCount()
+{
+    QFETCH(int, item);
+    QFETCH(int, count);
+    QFETCH(bool, cleared);
+
+    QByteArray image = party::makeSlot();
+    setBytes(image, 0x140, QByteArray(256, char(0x30)));
+    setBytes(image, 0x240, QByteArray(256, char(2)));
+    setBytes(image, 0x140 + 10, QByteArray(1, char(item)));
+    setBytes(image, 0x240 + 10, QByteArray(1, char(count)));
+    QVERIFY(m_window->open(image));
+    QVERIFY(m_window->click("ButtonItem2"));
+    const QByteArray saved = m_window->saveAndReadBack();
+    QCOMPARE(byteAt(saved, 0x140 + 10), quint8(cleared ? 0 : item));
+    QCOMPARE(byteAt(saved, 0x240 + 10), quint8(cleared ? 0 : count));
+    QCOMPARE(bytesAt(saved, 0x140, 10), QByteArray(10, char(0x30)));
+    QCOMPARE(m_window->control<QListWidget>("ListBoxParty")->item(10)->text(),
+             cleared ? QStringLiteral("（空白）") : line(item, count));
+}
+
+void PartyPageTest::dialogEditsOneLine_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void PartyPageTest::dialogEditsOneLine()
+{
+    QFETCH(bool, accept);
+
+    QByteArray image = party::makeSlot();
+    setBytes(image, 0x140 + 5, QByteArray(1, char(0x22)));
+    setBytes(image, 0x240 + 5, QByteArray(1, char(4)));
+    QVERIFY(m_window->open(image));
+    auto *list = m_window->control<QListWidget>("ListBoxParty");
+    const QByteArray before = m_window->working();
+
+    bool preset = false;
+    support::ModalAnswer answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
+        preset = dialog->windowTitle() == QStringLiteral("アイテム") && dialog->identifier() == 0x22 &&
+                 dialog->count() == 4;
+        dialog->setIdentifier(0x00);
+        dialog->showCount(7);
+        party::press(dialog, accept ? QStringLiteral("Button2") : QStringLiteral("Button1"));
+    });
+    support::doubleClickRow(list, 5);
+    VERIFY_MODAL_ANSWERED(answer);
+    QVERIFY(preset);
+    if (!accept) {
+        QCOMPARE(m_window->working(), before);
+        QCOMPARE(list->item(5)->text(), line(0x22, 4));
+        return;
+    }
+    // The empty identifier shows no count, but its count byte stays.
+    QCOMPARE(list->item(5)->text(), QStringLiteral("（空白）"));
+    const QByteArray saved = m_window->saveAndReadBack();
+    QCOMPARE(byteAt(saved, 0x145), quint8(0x00));
+    QCOMPARE(byteAt(saved, 0x245), quint8(7));
+}
+
+void PartyPageTest::revertRestoresBothArrays()
+{
+    const QByteArray image = party::makeSlot();
+    QVERIFY(m_window->open(image));
+    auto *list = m_window->control<QListWidget>("ListBoxParty");
+    const QString first = list->item(0)->text();
+    m_window->type("NumberEditItem", QStringLiteral("5"));
+    QVERIFY(m_window->click("ButtonItem1"));
+    QVERIFY(m_window->click("ButtonItem2"));
+    QVERIFY(m_window->click("ButtonItem3"));
+    QCOMPARE(bytesAt(m_window->working(), 0x140, 512), bytesAt(image, 0x140, 512));
+    QCOMPARE(list->item(0)->text(), first);
+}
+
+void PartyPageTest::fillCountCycles()
+{
+    QVERIFY(m_window->open(party::makeSlot()));
+    auto *edit = m_window->control<NumberEdit>("NumberEditItem");
+    QList<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        seen << edit->value();
+    }
+    QCOMPARE(seen, (QList<int>{99, 0, 99}));
+    m_window->type("NumberEditItem", QStringLiteral("50"));
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    QCOMPARE(edit->value(), 99);
+    // The count stays over a slot change.
+    QVERIFY(m_window->trigger("N21"));
+    QCOMPARE(edit->value(), 99);
+}
+
+// --- Counters -----------------------------------------------------------------------------------
+
+void PartyPageTest::countersShowAndStore_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("storedBack");
+
+    QTest::newRow("money") << "NumberEditParty3" << 0x447 << QByteArray("\x7F\x96\x98", 3) << 9999999
+                           << "16777215" << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("escapes") << "NumberEditParty6" << 0x4B5 << QByteArray("\x01\x00\x01", 3) << 65537
+                             << "16777215" << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("escapes held to 24 bits") << "NumberEditParty6" << 0x4B5 << QByteArray("\x00\x00\x00", 3)
+                                             << 0 << "99999999" << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("monsters defeated") << "NumberEditParty7" << 0x44E << QByteArray("\x34\x12", 2) << 0x1234
+                                       << "70000" << QByteArray("\xFF\xFF", 2);
+    QTest::newRow("battles") << "NumberEditParty5" << 0x4C0 << QByteArray("\xFF\xFF", 2) << 65535 << "256"
+                             << QByteArray("\x00\x01", 2);
+    QTest::newRow("saves") << "NumberEditParty4" << 0x4C2 << QByteArray("\x02\x00", 2) << 2 << "1"
+                           << QByteArray("\x01\x00", 2);
+}
+
+void PartyPageTest::countersShowAndStore()
+{
+    QFETCH(QString, name);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, storedBack);
+
+    QByteArray image = party::makeSlot();
+    setBytes(image, offset, stored);
+    QVERIFY(m_window->open(image));
+    auto *edit = m_window->control<NumberEdit>(name);
+    QVERIFY(edit);
+    QCOMPARE(edit->value(), shown);
+    m_window->type(qPrintable(name), typed);
+    const QByteArray saved = m_window->saveAndReadBack();
+    QCOMPARE(bytesAt(saved, offset, storedBack.size()), storedBack);
+    // Neighbours untouched.
+    QCOMPARE(byteAt(saved, offset - 1), byteAt(image, offset - 1));
+    QCOMPARE(byteAt(saved, offset + storedBack.size()), byteAt(image, offset + storedBack.size()));
+}
+
+void PartyPageTest::playTimeSplitsAndClamps_data()
+{
+    QTest::addColumn<quint32>("stored");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<quint32>("storedBack");
+
+    QTest::newRow("seconds dropped") << 7777800u << 36 << 0 << 7776000u;
+    QTest::newRow("2^31") << 2147483648u << 9942 << 3 << quint32((9942 * 60 + 3) * 3600);
+    QTest::newRow("19884 hours") << 4294944000u << 19883 << 59 << 4294940400u;
+    QTest::newRow("all ones") << 0xFFFFFFFFu << 19883 << 59 << 4294940400u;
+}
+
+void PartyPageTest::playTimeSplitsAndClamps()
+{
+    QFETCH(quint32, stored);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(quint32, storedBack);
+
+    QByteArray image = party::makeSlot();
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char((stored >> (8 * i)) & 0xFF);
+    setBytes(image, 0x44A, bytes);
+    QVERIFY(m_window->open(image));
+    QCOMPARE(m_window->control<NumberEdit>("NumberEditParty1")->value(), hours);
+    QCOMPARE(m_window->control<NumberEdit>("NumberEditParty2")->value(), minutes);
+    const QByteArray saved = m_window->saveAndReadBack();
+    quint32 written = 0;
+    for (int i = 0; i < 4; ++i)
+        written |= quint32(byteAt(saved, 0x44A + i)) << (8 * i);
+    QCOMPARE(written, storedBack);
+}
+
+void PartyPageTest::counterDoubleClickCycles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("typed"); // the field before the first double-click
+    QTest::addColumn<QList<int>>("values");
+
+    QTest::newRow("money from 0, image 500") << "NumberEditParty3" << 0x447 << QByteArray("\xF4\x01\x00", 3)
+                                             << "0" << QList<int>{500, 9999999, 0, 500};
+    QTest::newRow("saves, image 0") << "NumberEditParty4" << 0x4C2 << QByteArray("\x00\x00", 2) << "0"
+                                    << QList<int>{65535, 0, 65535};
+    QTest::newRow("escapes from any value") << "NumberEditParty6" << 0x4B5 << QByteArray("\x0A\x00\x00", 3)
+                                            << "77" << QList<int>{16777215, 0, 10};
+    QTest::newRow("monsters") << "NumberEditParty7" << 0x44E << QByteArray("\x03\x00", 2) << "3"
+                              << QList<int>{65535, 0, 3};
+    QTest::newRow("battles") << "NumberEditParty5" << 0x4C0 << QByteArray("\x09\x00", 2) << "0"
+                             << QList<int>{9, 65535, 0};
+}
+
+void PartyPageTest::counterDoubleClickCycles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, values);
+
+    QByteArray image = party::makeSlot();
+    setBytes(image, offset, stored);
+    QVERIFY(m_window->open(image));
+    auto *edit = m_window->control<NumberEdit>(name);
+    m_window->type(qPrintable(name), typed);
+    const QByteArray before = m_window->working();
+    QList<int> seen;
+    for (int i = 0; i < values.size(); ++i) {
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        seen << edit->value();
+    }
+    QCOMPARE(seen, values);
+    // Only the field changes; the image waits for the store.
+    QCOMPARE(m_window->working(), before);
+}
+
+void PartyPageTest::moneySurvivesSlotSwitchRevertAndSave()
+{
+    QByteArray image = party::makeSlot();
+    setBytes(image, 0x447, QByteArray("\x10\x00\x00", 3));
+    QVERIFY(m_window->open(image));
+    auto *money = m_window->control<NumberEdit>("NumberEditParty3");
+
+    // Unstored edits are dropped by the revert.
+    m_window->type("NumberEditParty3", QStringLiteral("1234"));
+    QVERIFY(m_window->click("ButtonStatusAll"));
+    QCOMPARE(money->value(), 16);
+
+    // Stored by the slot change, kept over a revert of the other slot and back.
+    m_window->type("NumberEditParty3", QStringLiteral("1234"));
+    QVERIFY(m_window->trigger("N21"));
+    QVERIFY(m_window->trigger("N11"));
+    QCOMPARE(money->value(), 1234);
+    const QByteArray saved = m_window->saveAndReadBack();
+    QCOMPARE(bytesAt(saved, 0x447, 3), QByteArray("\xD2\x04\x00", 3));
+    // Saved, the reference holds it too.
+    m_window->type("NumberEditParty3", QStringLiteral("9"));
+    QVERIFY(m_window->click("ButtonStatusAll"));
+    QCOMPARE(money->value(), 1234);
+}
+
+// --- Learned jobs and key items ----------------------------------------------------------------
+
+void PartyPageTest::bitListsShowAndStore_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<QByteArray>("storedBack");
+
+    QTest::newRow("jobs first and last") << "CheckListBoxParty1" << 0x340 << QByteArray("\x80\x00\x04", 3)
+                                         << QList<int>{0, 21} << QByteArray("\x80\x00\x04", 3);
+    QTest::newRow("jobs spare bits") << "CheckListBoxParty1" << 0x340 << QByteArray("\x00\x00\x07", 3)
+                                     << QList<int>{21} << QByteArray("\x00\x00\x04", 3);
+    QTest::newRow("key items spare bits") << "CheckListBoxParty2" << 0x54B << QByteArray("\x3F\x00\x00", 3)
+                                          << QList<int>{2} << QByteArray("\x20\x00\x00", 3);
+    QTest::newRow("key items rows") << "CheckListBoxParty2" << 0x54B << QByteArray("\x80\x80\x01", 3)
+                                    << QList<int>{0, 3, 18} << QByteArray("\x80\x80\x01", 3);
+}
+
+void PartyPageTest::bitListsShowAndStore()
+{
+    QFETCH(QString, list);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(QList<int>, checked);
+    QFETCH(QByteArray, storedBack);
+
+    QByteArray image = party::makeSlot();
+    setBytes(image, offset, stored);
+    QVERIFY(m_window->open(image));
+    auto *checkList = m_window->control<QListWidget>(list);
+    QCOMPARE(checkedEntries(checkList), checked);
+    QCOMPARE(bytesAt(m_window->saveAndReadBack(), offset, 3), storedBack);
+
+    // A hand edit waits for the store.
+    checkList->item(1)->setCheckState(Qt::Checked);
+    QCOMPARE(bytesAt(m_window->working(), offset, 3), storedBack);
+    const QByteArray saved = m_window->saveAndReadBack();
+    QVERIFY(quint8(bytesAt(saved, offset, 3)[0]) & 0x40);
+}
+
+void PartyPageTest::allButtonsCycleThroughTheReference_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QList<int>>("reference");
+
+    QTest::newRow("jobs") << "ButtonParty1"
+                          << "CheckListBoxParty1" << 0x340 << QByteArray("\x41\x00\x00", 3)
+                          << QList<int>{1, 7};
+    QTest::newRow("key items") << "ButtonParty2"
+                               << "CheckListBoxParty2" << 0x54B << QByteArray("\x00\x00\x01", 3)
+                               << QList<int>{18};
+    QTest::newRow("jobs, reference empty")
+        << "ButtonParty1"
+        << "CheckListBoxParty1" << 0x340 << QByteArray(3, '\0') << QList<int>{};
+}
+
+void PartyPageTest::allButtonsCycleThroughTheReference()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(QList<int>, reference);
+
+    QByteArray image = party::makeSlot();
+    setBytes(image, offset, stored);
+    QVERIFY(m_window->open(image));
+    auto *checkList = m_window->control<QListWidget>(list);
+    QList<int> all;
+    for (int i = 0; i < checkList->count(); ++i)
+        all << i;
+    // From a mixed state: all, none, the reference image's state.
+    checkList->item(0)->setCheckState(Qt::Checked);
+    QVERIFY(m_window->click(qPrintable(button)));
+    QCOMPARE(checkedEntries(checkList), all);
+    QVERIFY(m_window->click(qPrintable(button)));
+    QCOMPARE(checkedEntries(checkList), QList<int>{});
+    QVERIFY(m_window->click(qPrintable(button)));
+    QCOMPARE(checkedEntries(checkList), reference);
+}
+
+// --- Chest rate ---------------------------------------------------------------------------------
+
+void PartyPageTest::chestRateOnLoad_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("rate");
+
+    QByteArray one(32, '\0');
+    one[0] = 1;
+    QByteArray three(32, '\0');
+    three[0] = 7;
+    QByteArray lastFour(32, '\0');
+    lastFour[31] = char(0x0F);
+    QByteArray allBut(31, '\xFF');
+    allBut += QByteArray(1, char(0x07));
+    QTest::newRow("one chest") << one << "0%";
+    QTest::newRow("three chests") << three << "1%";
+    QTest::newRow("the four bits of the last byte") << lastFour << "1%";
+    QTest::newRow("251") << allBut << "99%";
+    QTest::newRow("all, spare bits clear") << QByteArray(31, '\xFF') + QByteArray(1, '\x0F') << "100%";
+    QTest::newRow("all, spare bits set") << QByteArray(32, '\xFF') << "100%";
+}
+
+void PartyPageTest::chestRateOnLoad()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, rate);
+
+    QByteArray image = party::makeSlot();
+    setBytes(image, 0x4D4, block);
+    setBytes(image, 0x700 + 0x4D4, QByteArray(32, '\0'));
+    QVERIFY(m_window->open(image));
+    auto *label = m_window->control<QLabel>("Label25");
+    QCOMPARE(label->text(), rate);
+    QVERIFY(m_window->trigger("N21"));
+    QCOMPARE(label->text(), QStringLiteral("0%"));
+}
+
+// --- Names --------------------------------------------------------------------------------------
+
+void PartyPageTest::storedNamesShowThroughTheCodeTable()
+{
+    QByteArray image = party::makeSlot();
+    setBytes(image, 0x490, QByteArray("\x60\xC7\xFF\x00\xF6\xFF", 6));
+    setBytes(image, 0x4A8, QByteArray("\xC9\xEE\xF0\x53\xFF\xFF", 6));
+    QVERIFY(m_window->open(image));
+    QCOMPARE(m_window->control<QLabel>("LabelName6")->text(), QStringLiteral("ハ・・ ** "));
+    QCOMPARE(m_window->control<QLabel>("LabelName10")->text(), QStringLiteral("！(竪)(鈴)0  "));
+    for (int hero = 1; hero < 4; ++hero) {
+        const QByteArray codes = bytesAt(image, 0x490 + 6 * hero, 6);
+        QCOMPARE(m_window->control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
+                 tables::decodeName(codes));
+    }
+}
+
+void PartyPageTest::defaultNamesButtonWritesAllFive()
+{
+    QByteArray image = party::makeSlot();
+    // Hero 0 already holds the default name; it is written all the same.
+    setBytes(image, 0x490, tables::encodeName(tables::heroDefaultName(0)));
+    QVERIFY(m_window->open(image));
+    QVERIFY(m_window->click("ButtonName6"));
+    const QByteArray saved = m_window->saveAndReadBack();
+    for (int hero = 0; hero < 5; ++hero) {
+        QCOMPARE(bytesAt(saved, 0x490 + 6 * hero, 6), tables::encodeName(tables::heroDefaultName(hero)));
+        QCOMPARE(m_window->control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
+                 tables::heroDefaultName(hero));
+    }
+    QCOMPARE(bytesAt(saved, 0x4AE, 7), bytesAt(image, 0x4AE, 7));
+    // Written out, so the first name is "ハルヴィン" padded with one blank.
+    QCOMPARE(bytesAt(saved, 0x490, 6), QByteArray("\x60\xAA\x48\xC6\xB8\xFF", 6));
+}
+
+QTEST_MAIN(PartyPageTest)
+#include "tst_party_page.moc"

@@ -1,0 +1,131 @@
+// What every page promises, checked on each page of the built window: storing a page that nobody
+// edited writes the bytes it read, and the page fits the window with the revert-all corner free.
+
+#include "app/main_window.h"
+#include "pages/editor_page.h"
+#include "support/editor_session.h"
+#include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+class PageContractTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unchangedStoreKeepsEveryByte_data();
+    void unchangedStoreKeepsEveryByte();
+    void revertRangesLieInTheSlot_data();
+    void revertRangesLieInTheSlot();
+    void pageFitsAndLeavesTheRevertCornerFree_data();
+    void pageFitsAndLeavesTheRevertCornerFree();
+
+private:
+    static void addPages();
+};
+
+void PageContractTest::addPages()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("character") << QStringLiteral("TabSheet1") << 0;
+    QTest::newRow("party") << QStringLiteral("TabSheet2") << 1;
+    QTest::newRow("world") << QStringLiteral("TabSheet3") << 2;
+}
+
+void PageContractTest::unchangedStoreKeepsEveryByte_data()
+{
+    addPages();
+}
+
+void PageContractTest::unchangedStoreKeepsEveryByte()
+{
+    QFETCH(QString, page);
+
+    const QByteArray sample = fixtures::sampleImage();
+    QCOMPARE(sample.size(), 8192);
+    support::EditorSession session;
+    QVERIFY(session.open(sample));
+    auto *editorPage = session.control<EditorPage>(page);
+    QVERIFY(editorPage);
+    // Every slot of the sample, every character of it.
+    for (int slot = 0; slot < 4; ++slot) {
+        auto *choose = session.window()->findChild<QAction *>(QStringLiteral("N%1").arg(slot + 1) + "1");
+        QVERIFY(choose);
+        choose->trigger();
+        for (int character = 0; character < 4; ++character) {
+            QVERIFY(session.selectCharacter(character));
+            editorPage->store();
+            QCOMPARE(session.working().toHex(), sample.toHex());
+        }
+    }
+    QCOMPARE(session.saveAndReadBack().toHex(), sample.toHex());
+}
+
+void PageContractTest::revertRangesLieInTheSlot_data()
+{
+    addPages();
+}
+
+void PageContractTest::revertRangesLieInTheSlot()
+{
+    QFETCH(QString, page);
+
+    support::EditorSession session;
+    auto *editorPage = session.control<EditorPage>(page);
+    QVERIFY(editorPage);
+    QVERIFY(!editorPage->revertRanges().empty());
+    for (const save::layout::Range &range : editorPage->revertRanges()) {
+        QVERIFY(range.begin >= 0);
+        QVERIFY(range.begin < range.end);
+        QVERIFY(range.end <= 0x600); // within the checksummed part of the slot
+    }
+}
+
+void PageContractTest::pageFitsAndLeavesTheRevertCornerFree_data()
+{
+    addPages();
+}
+
+void PageContractTest::pageFitsAndLeavesTheRevertCornerFree()
+{
+    QFETCH(QString, page);
+    QFETCH(int, tab);
+
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::sampleImage()));
+    auto *pages = session.control<QTabWidget>(QStringLiteral("PageControl"));
+    QVERIFY(pages);
+    pages->setCurrentIndex(tab);
+    auto *editorPage = session.control<QWidget>(page);
+    auto *revert = session.control<QPushButton>(QStringLiteral("ButtonStatusAll"));
+    QVERIFY(editorPage && revert && editorPage->isVisible() && revert->isVisible());
+    QTest::qWait(0);
+    const QRect revertArea(revert->mapToGlobal(QPoint(0, 0)), revert->size());
+    const QRect pageArea(editorPage->mapToGlobal(QPoint(0, 0)), editorPage->size());
+    const QRect windowArea(session.window()->mapToGlobal(QPoint(0, 0)), session.window()->size());
+    QVERIFY(windowArea.contains(pageArea));
+
+    QStringList problems;
+    for (QWidget *widget : editorPage->findChildren<QWidget *>()) {
+        // Bare containers, sections and the insides of lists are no controls.
+        if (!widget->isVisible() || widget->metaObject() == &QWidget::staticMetaObject ||
+            widget->inherits("EditorSection") || widget->parentWidget()->inherits("QAbstractScrollArea"))
+            continue;
+        const QString name =
+            widget->objectName().isEmpty() ? widget->property("text").toString() : widget->objectName();
+        const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (area.intersects(revertArea))
+            problems << QStringLiteral("%1 lies under 全て戻す").arg(name);
+        if (!pageArea.contains(area))
+            problems << QStringLiteral("%1 reaches outside the page").arg(name);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(PageContractTest)
+#include "tst_page_contract.moc"

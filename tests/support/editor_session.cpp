@@ -1,0 +1,76 @@
+#include "support/editor_session.h"
+
+#include "app/main_window.h"
+#include "document/save_document.h"
+#include "save/save_image.h"
+#include "support/save_fixtures.h"
+#include "widgets/number_edit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace support {
+
+EditorSession::EditorSession() : m_dir(std::make_unique<QTemporaryDir>())
+{
+    m_window = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the editor window did not become active");
+}
+
+EditorSession::~EditorSession() = default;
+
+const QObject *EditorSession::root() const
+{
+    return m_window.get();
+}
+
+bool EditorSession::open(const QByteArray &image)
+{
+    m_path = fixtures::writeFile(*m_dir, QStringLiteral("save.srm"), image);
+    m_window->openFile(m_path);
+    auto *pages = control<QTabWidget>(QStringLiteral("PageControl"));
+    return pages && pages->isVisible() && pages->currentIndex() == 0;
+}
+
+bool EditorSession::selectCharacter(int character)
+{
+    auto *row = control<QRadioButton>(QStringLiteral("RadioButtonChara%1").arg(character + 1));
+    if (!row)
+        return false;
+    QTest::mouseClick(row, Qt::LeftButton);
+    return row->isChecked() && m_window->document()->currentCharacter() == character;
+}
+
+void EditorSession::type(const QString &name, const QString &text)
+{
+    auto *edit = control<NumberEdit>(name);
+    if (!edit) {
+        qWarning("no field %s", qPrintable(name));
+        return;
+    }
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+QByteArray EditorSession::saveAndReadBack()
+{
+    auto *save = m_window->findChild<QAction *>(QStringLiteral("Save1"));
+    if (!save)
+        return {};
+    save->trigger();
+    return fixtures::readFile(m_path);
+}
+
+QByteArray EditorSession::working() const
+{
+    return m_window->document()->working().bytes();
+}
+
+} // namespace support
