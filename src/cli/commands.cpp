@@ -1,11 +1,15 @@
 #include "cli/commands.h"
 
+#include "save/chest_flags.h"
+#include "save/party_counters.h"
 #include "save/save_file.h"
 #include "save/save_image.h"
 #include "save/slot_layout.h"
 #include "schema/slot_json.h"
 #include "schema/slot_properties.h"
+#include "tables/character_codes.h"
 #include "tables/game_texts.h"
+#include "tables/name_tables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +67,12 @@ Loaded load(const QString &path)
     case save::LoadError::Unreadable:
         loaded.problem = QStringLiteral("%1: cannot be read").arg(path);
         break;
+    case save::LoadError::TooLarge:
+        loaded.problem = QStringLiteral("%1: %2 bytes; larger than any save file (at most %3)")
+                             .arg(path)
+                             .arg(QFileInfo(path).size())
+                             .arg(save::kMaxFileSize);
+        break;
     case save::LoadError::TooShort:
         loaded.problem = QStringLiteral("%1: %2 bytes; a save file holds at least %3")
                              .arg(path)
@@ -108,6 +118,11 @@ void printSummary(const SaveImage &image, int slot, Output io)
             QString name = nameOf(Scope::Character, "hero", *hero);
             if (name.isEmpty())
                 name = QStringLiteral("hero %1").arg(*hero);
+            // The name the player gave the hero, from the hero's name field.
+            const schema::Property *names = schema::findProperty(Scope::Slot, "hero_names[]");
+            if (names && int(*hero) < names->count)
+                name += QStringLiteral(" \"%1\"").arg(
+                    tables::decodeName(names->readCodes(data, 0, int(*hero))).trimmed());
             parts << name;
         }
         const auto present = valueOf(data, Scope::Character, "present", c);
@@ -133,12 +148,24 @@ void printSummary(const SaveImage &image, int slot, Output io)
             parts << QStringLiteral("MP %1/%2").arg(*mp).arg(*maxMp);
         io.out << "  " << (c + 1) << ". " << parts.join(QStringLiteral("  ")) << Qt::endl;
     }
+    // Party-wide lines, for the values the table has.
+    if (const auto money = valueOf(data, Scope::Slot, "money"))
+        io.out << "  money: " << *money << ' ' << tables::currencyName() << Qt::endl;
+    if (const auto ticks = valueOf(data, Scope::Slot, "play_time")) {
+        const save::PlayTime time = save::splitPlayTime(*ticks);
+        io.out << "  play time: " << time.hours << ':'
+               << QString::number(time.minutes).rightJustified(2, QLatin1Char('0')) << Qt::endl;
+    }
+    if (const auto place = valueOf(data, Scope::Slot, "position.place"))
+        io.out << "  place: " << tables::placeName(quint16(*place)) << " (" << *place << ')' << Qt::endl;
+    io.out << "  chests: " << save::chestCollectionRate(save::countOpenedChests(save::readChestFlags(data)))
+           << '%' << Qt::endl;
 }
 
 bool writeAtomically(const QString &path, const QByteArray &contents)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !save::writeAll(file, contents) || !file.commit()) {
         file.cancelWriting();
         return false;
     }

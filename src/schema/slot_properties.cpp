@@ -1,9 +1,17 @@
 #include "schema/slot_properties.h"
 
 #include "save/character_record.h"
+#include "save/chest_flags.h"
 #include "save/equippable_types.h"
 #include "save/field.h"
+#include "save/inventory.h"
 #include "save/learned_abilities.h"
+#include "save/learned_magic.h"
+#include "save/name_fields.h"
+#include "save/party_counters.h"
+#include "save/party_flags.h"
+#include "save/world_flags.h"
+#include "save/world_position.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
@@ -24,16 +32,11 @@ using save::layout::Range;
 namespace layout = save::layout;
 namespace record = save::layout::record;
 
-// Bytes of a record field of character c.
-constexpr Range recordBytes(int character, int offset, int size)
-{
-    const int begin = layout::characterRecord(character) + offset;
-    return {begin, begin + size};
-}
-
+// Bytes of a record area of character c.
 template <int Offset, int Size> Range recordRange(int character, int)
 {
-    return recordBytes(character, Offset, Size);
+    const int begin = save::recordBase(character) + Offset;
+    return {begin, begin + Size};
 }
 
 // --- Row byte: hero, presence, back row ---
@@ -49,55 +52,75 @@ template <auto Member> void writeRow(Slot slot, int character, int, quint32 valu
     save::writeCharacterRow(slot, character, row);
 }
 
-// --- Status: one member of the status codec, the others rewritten as read ---
-template <auto Member> quint32 readStatus(const ConstSlot &slot, int character, int)
+// --- Numeric record fields, each placed in character c's record ---
+template <save::Field F> quint32 readRecordField(const ConstSlot &slot, int character, int)
 {
-    return quint32(save::readCharacterStatus(slot, character).*Member);
+    return save::readField(slot, F.at(save::recordBase(character)));
 }
 
-template <auto Member> void writeStatus(Slot slot, int character, int, quint32 value)
+template <save::Field F> void writeRecordField(Slot slot, int character, int, quint32 value)
 {
-    save::CharacterStatus status = save::readCharacterStatus(slot, character);
-    status.*Member = std::remove_reference_t<decltype(status.*Member)>(value);
-    save::writeCharacterStatus(slot, character, status);
+    save::writeField(slot, F.at(save::recordBase(character)), value);
 }
 
-// An entry of an array member of the status (conditions, attributes, magic levels).
-template <auto Member, int Index> quint32 readStatusEntry(const ConstSlot &slot, int character, int)
+Range fieldRange(save::Field field)
 {
-    return quint32((save::readCharacterStatus(slot, character).*Member)[Index]);
+    return {field.offset, field.offset + field.size()};
 }
 
-template <auto Member, int Index> void writeStatusEntry(Slot slot, int character, int, quint32 value)
+template <save::Field F> Range recordFieldRange(int character, int)
 {
-    save::CharacterStatus status = save::readCharacterStatus(slot, character);
-    auto &entry = (status.*Member)[Index];
-    entry = std::remove_reference_t<decltype(entry)>(value);
-    save::writeCharacterStatus(slot, character, status);
+    return fieldRange(F.at(save::recordBase(character)));
 }
 
-template <typename T> constexpr quint32 maximumOf()
+// Magic levels are stored as the editor's magic group stores them: the padding nibble becomes 0.
+template <int School> void writeMagicLevel(Slot slot, int character, int, quint32 value)
 {
-    return std::numeric_limits<T>::max();
+    const int base = save::recordBase(character);
+    save::writeField(slot, save::recordField::kMagicLevels[School].at(base), value);
+    save::writeField(slot, save::recordField::kMagicPadding.at(base), 0);
 }
 
-constexpr quint32 kU24Maximum = save::Field{0, save::FieldWidth::U24}.maximum();
-constexpr quint32 kNibbleMaximum = 0x0F;
+template <int School> quint32 readMagicLevel(const ConstSlot &slot, int character, int)
+{
+    return save::readField(slot, save::recordField::kMagicLevels[School].at(save::recordBase(character)));
+}
 
-// --- Equipment, commands, captured monster ---
+template <int School> Range magicLevelRange(int character, int)
+{
+    return fieldRange(save::recordField::kMagicLevels[School].at(save::recordBase(character)));
+}
+
+// One condition of the condition byte, the others kept.
+template <int Index> quint32 readCondition(const ConstSlot &slot, int character, int)
+{
+    const save::Field field = save::recordField::kConditions.at(save::recordBase(character));
+    return save::decodeConditions(quint8(save::readField(slot, field)))[Index];
+}
+
+template <int Index> void writeCondition(Slot slot, int character, int, quint32 value)
+{
+    const save::Field field = save::recordField::kConditions.at(save::recordBase(character));
+    std::array<bool, save::kConditionCount> conditions =
+        save::decodeConditions(quint8(save::readField(slot, field)));
+    conditions[Index] = value != 0;
+    save::writeField(slot, field, save::encodeConditions(conditions));
+}
+
+// --- Equipment ---
 template <save::EquipmentSlot Which> quint32 readEquipment(const ConstSlot &slot, int character, int)
 {
-    return save::readEquipment(slot, character, Which);
+    return save::readField(slot, save::equipmentField(Which).at(save::recordBase(character)));
 }
 
 template <save::EquipmentSlot Which> void writeEquipment(Slot slot, int character, int, quint32 value)
 {
-    save::writeEquipment(slot, character, Which, quint8(value));
+    save::writeField(slot, save::equipmentField(Which).at(save::recordBase(character)), value);
 }
 
 template <save::EquipmentSlot Which> Range equipmentRange(int character, int)
 {
-    return recordBytes(character, save::equipmentOffset(Which), 1);
+    return fieldRange(save::equipmentField(Which).at(save::recordBase(character)));
 }
 
 // --- Names ---
@@ -126,72 +149,196 @@ QString jobElementName(int job)
     return tables::jobName(job);
 }
 
-using save::CharacterRow;
-using save::CharacterStatus;
+// --- Party-wide values ---
+template <save::Field Counter> quint32 readCounter(const ConstSlot &slot, int, int)
+{
+    return save::readField(slot, Counter);
+}
 
-// Rows of one status member: key, member, maximum, record offset and size.
-#define STATUS_NUMBER(key, member, maximum, offset, size)                                                    \
+template <save::Field Counter> void writeCounter(Slot slot, int, int, quint32 value)
+{
+    save::writeField(slot, Counter, value);
+}
+
+template <save::Field Counter> Range counterRange(int, int)
+{
+    return fieldRange(Counter);
+}
+
+// Flag entry of one of the party's bit lists, read and written whole through its codec.
+template <typename Flags, Flags (*Read)(const ConstSlot &), void (*Write)(Slot, const Flags &)>
+quint32 readListFlag(const ConstSlot &slot, int, int element)
+{
+    return Read(slot)[std::size_t(element)];
+}
+
+template <typename Flags, Flags (*Read)(const ConstSlot &), void (*Write)(Slot, const Flags &)>
+void writeListFlag(Slot slot, int, int element, quint32 value)
+{
+    Flags flags = Read(slot);
+    flags[std::size_t(element)] = value != 0;
+    Write(slot, flags);
+}
+
+template <int Offset, int Size> Range slotRange(int, int)
+{
+    return {Offset, Offset + Size};
+}
+
+QString keyItemElementName(int index)
+{
+    return tables::keyItemName(index);
+}
+QString spellElementName(int index)
+{
+    return tables::spellName(index);
+}
+QString chestElementName(int chest)
+{
+    return tables::chestContent(chest);
+}
+QString heroElementName(int hero)
+{
+    return tables::heroDefaultName(hero);
+}
+QString placeName(quint32 value)
+{
+    return tables::placeName(quint16(value));
+}
+// The world maps are the first three destinations.
+QString worldName(quint32 value)
+{
+    return value < quint32(save::kWorldMapCount) ? tables::destinationName(int(value)) : QString();
+}
+
+// --- World position and vehicles ---
+template <auto Member> quint32 readPosition(const ConstSlot &slot, int, int)
+{
+    return quint32(save::readPartyPosition(slot).*Member);
+}
+
+template <auto Member> void writePosition(Slot slot, int, int, quint32 value)
+{
+    save::PartyPosition position = save::readPartyPosition(slot);
+    position.*Member = std::remove_reference_t<decltype(position.*Member)>(value);
+    save::writePartyPosition(slot, position);
+}
+
+template <auto Member> quint32 readVehicle(const ConstSlot &slot, int, int vehicle)
+{
+    return quint32(save::readVehicle(slot, vehicle).*Member);
+}
+
+template <auto Member> void writeVehicle(Slot slot, int, int vehicle, quint32 value)
+{
+    save::VehicleRecord record = save::readVehicle(slot, vehicle);
+    record.*Member = std::remove_reference_t<decltype(record.*Member)>(value);
+    save::writeVehicle(slot, vehicle, record);
+}
+
+Range vehicleRange(int, int vehicle)
+{
+    const int begin = save::vehicleRecord(vehicle);
+    return {begin, begin + layout::kVehicleRecordSize};
+}
+
+template <int Index> quint32 readWorldFlag(const ConstSlot &slot, int, int)
+{
+    return save::readWorldFlags(slot)[Index];
+}
+
+template <int Index> void writeWorldFlag(Slot slot, int, int, quint32 value)
+{
+    save::WorldFlags flags = save::readWorldFlags(slot);
+    flags[Index] = value != 0;
+    save::writeWorldFlags(slot, flags);
+}
+
+template <int Index> Range worldFlagRange(int, int)
+{
+    return {save::kWorldFlagBits[Index].offset, save::kWorldFlagBits[Index].offset + 1};
+}
+
+#define COUNTER(key, field)                                                                                  \
     Property                                                                                                 \
     {                                                                                                        \
-        key, Scope::Character, Kind::Number, 0, maximum, readStatus<&CharacterStatus::member>,               \
-            writeStatus<&CharacterStatus::member>, recordRange<offset, size>, nullptr, nullptr               \
+        key, Scope::Slot, Kind::Number, 0, field.maximum(), readCounter<field>, writeCounter<field>,         \
+            counterRange<field>                                                                              \
     }
-#define STATUS_ENTRY(key, kind, member, index, maximum, offset)                                              \
+#define WORLD_FLAG(key, index)                                                                               \
     Property                                                                                                 \
     {                                                                                                        \
-        key, Scope::Character, kind, 0, maximum, readStatusEntry<&CharacterStatus::member, index>,           \
-            writeStatusEntry<&CharacterStatus::member, index>, recordRange<offset, 1>, nullptr, nullptr      \
+        key, Scope::Slot, Kind::Flag, 0, 1, readWorldFlag<index>, writeWorldFlag<index>,                     \
+            worldFlagRange<index>                                                                            \
+    }
+
+using save::CharacterRow;
+using save::EquipmentSlot;
+namespace field = save::recordField;
+
+#define RECORD_NUMBER(key, kind, field, valueName)                                                           \
+    Property                                                                                                 \
+    {                                                                                                        \
+        key, Scope::Character, kind, 0, field.maximum(), readRecordField<field>, writeRecordField<field>,    \
+            recordFieldRange<field>, valueName                                                               \
+    }
+#define CONDITION(key, index)                                                                                \
+    Property                                                                                                 \
+    {                                                                                                        \
+        key, Scope::Character, Kind::Flag, 0, 1, readCondition<index>, writeCondition<index>,                \
+            recordFieldRange<field::kConditions>                                                             \
+    }
+#define MAGIC_LEVEL(key, school)                                                                             \
+    Property                                                                                                 \
+    {                                                                                                        \
+        key, Scope::Character, Kind::Number, 0, field::kMagicLevels[school].maximum(),                       \
+            readMagicLevel<school>, writeMagicLevel<school>, magicLevelRange<school>                         \
     }
 #define EQUIPMENT(key, which)                                                                                \
     Property                                                                                                 \
     {                                                                                                        \
         key, Scope::Character, Kind::Identifier, 0, 0xFF, readEquipment<which>, writeEquipment<which>,       \
-            equipmentRange<which>, itemName, nullptr                                                         \
+            equipmentRange<which>, itemName                                                                  \
     }
 
-using save::EquipmentSlot;
-
+// clang-format off
 const Property kProperties[] = {
     // The party row of each character.
     {"hero", Scope::Character, Kind::Identifier, 0, 0x07, readRow<&CharacterRow::hero>,
-     writeRow<&CharacterRow::hero>, recordRange<record::kRow, 1>, heroName, nullptr},
+     writeRow<&CharacterRow::hero>, recordRange<record::kRow, 1>, heroName},
     {"present", Scope::Character, Kind::Flag, 0, 1, readRow<&CharacterRow::present>,
-     writeRow<&CharacterRow::present>, recordRange<record::kRow, 1>, nullptr, nullptr},
+     writeRow<&CharacterRow::present>, recordRange<record::kRow, 1>},
     {"back_row", Scope::Character, Kind::Flag, 0, 1, readRow<&CharacterRow::backRow>,
-     writeRow<&CharacterRow::backRow>, recordRange<record::kRow, 1>, nullptr, nullptr},
+     writeRow<&CharacterRow::backRow>, recordRange<record::kRow, 1>},
 
     // Status.
-    {"job", Scope::Character, Kind::Identifier, 0, maximumOf<quint8>(), readStatus<&CharacterStatus::job>,
-     writeStatus<&CharacterStatus::job>, recordRange<record::kJob, 1>, jobName, nullptr},
-    STATUS_NUMBER("level", level, maximumOf<quint8>(), record::kLevel, 1),
-    STATUS_NUMBER("experience", experience, kU24Maximum, record::kExperience, 3),
-    STATUS_NUMBER("hp", hp, maximumOf<quint16>(), record::kHp, 2),
-    STATUS_NUMBER("max_hp", maxHp, maximumOf<quint16>(), record::kMaxHp, 2),
-    STATUS_NUMBER("mp", mp, maximumOf<quint16>(), record::kMp, 2),
-    STATUS_NUMBER("max_mp", maxMp, maximumOf<quint16>(), record::kMaxMp, 2),
-    STATUS_ENTRY("conditions.blind", Kind::Flag, conditions, 0, 1, record::kConditions),
-    STATUS_ENTRY("conditions.zombie", Kind::Flag, conditions, 1, 1, record::kConditions),
-    STATUS_ENTRY("conditions.poison", Kind::Flag, conditions, 2, 1, record::kConditions),
-    STATUS_ENTRY("conditions.float", Kind::Flag, conditions, 3, 1, record::kConditions),
-    STATUS_ENTRY("conditions.mini", Kind::Flag, conditions, 4, 1, record::kConditions),
-    STATUS_ENTRY("conditions.toad", Kind::Flag, conditions, 5, 1, record::kConditions),
-    STATUS_ENTRY("conditions.stone", Kind::Flag, conditions, 6, 1, record::kConditions),
-    STATUS_ENTRY("conditions.knocked_out", Kind::Flag, conditions, 7, 1, record::kConditions),
-    STATUS_ENTRY("strength", Kind::Number, attributes, 0, maximumOf<quint8>(), record::kStrength),
-    STATUS_ENTRY("agility", Kind::Number, attributes, 1, maximumOf<quint8>(), record::kAgility),
-    STATUS_ENTRY("vitality", Kind::Number, attributes, 2, maximumOf<quint8>(), record::kVitality),
-    STATUS_ENTRY("magic_power", Kind::Number, attributes, 3, maximumOf<quint8>(), record::kMagicPower),
-    STATUS_NUMBER("job_level", jobLevel, maximumOf<quint8>(), record::kJobLevel, 1),
-    STATUS_NUMBER("ap", ap, maximumOf<quint16>(), record::kAp, 2),
+    RECORD_NUMBER("job", Kind::Identifier, field::kJob, jobName),
+    RECORD_NUMBER("level", Kind::Number, field::kLevel, nullptr),
+    RECORD_NUMBER("experience", Kind::Number, field::kExperience, nullptr),
+    RECORD_NUMBER("hp", Kind::Number, field::kHp, nullptr),
+    RECORD_NUMBER("max_hp", Kind::Number, field::kMaxHp, nullptr),
+    RECORD_NUMBER("mp", Kind::Number, field::kMp, nullptr),
+    RECORD_NUMBER("max_mp", Kind::Number, field::kMaxMp, nullptr),
+    CONDITION("conditions.blind", 0),
+    CONDITION("conditions.zombie", 1),
+    CONDITION("conditions.poison", 2),
+    CONDITION("conditions.float", 3),
+    CONDITION("conditions.mini", 4),
+    CONDITION("conditions.toad", 5),
+    CONDITION("conditions.stone", 6),
+    CONDITION("conditions.knocked_out", 7),
+    RECORD_NUMBER("strength", Kind::Number, field::kStrength, nullptr),
+    RECORD_NUMBER("agility", Kind::Number, field::kAgility, nullptr),
+    RECORD_NUMBER("vitality", Kind::Number, field::kVitality, nullptr),
+    RECORD_NUMBER("magic_power", Kind::Number, field::kMagicPower, nullptr),
+    RECORD_NUMBER("job_level", Kind::Number, field::kJobLevel, nullptr),
+    RECORD_NUMBER("ap", Kind::Number, field::kAp, nullptr),
     // Magic levels as the nibbles hold them; the editor shows at most 6 (5 for summoning).
-    STATUS_ENTRY("magic_levels.blade", Kind::Number, magicLevels, 0, kNibbleMaximum, record::kMagicLevels),
-    STATUS_ENTRY("magic_levels.white", Kind::Number, magicLevels, 1, kNibbleMaximum, record::kMagicLevels),
-    STATUS_ENTRY("magic_levels.black", Kind::Number, magicLevels, 2, kNibbleMaximum,
-                 record::kMagicLevels + 1),
-    STATUS_ENTRY("magic_levels.time_space", Kind::Number, magicLevels, 3, kNibbleMaximum,
-                 record::kMagicLevels + 1),
-    STATUS_ENTRY("magic_levels.summoning", Kind::Number, magicLevels, 4, kNibbleMaximum,
-                 record::kMagicLevels + 2),
+    MAGIC_LEVEL("magic_levels.blade", 0),
+    MAGIC_LEVEL("magic_levels.white", 1),
+    MAGIC_LEVEL("magic_levels.black", 2),
+    MAGIC_LEVEL("magic_levels.time_space", 3),
+    MAGIC_LEVEL("magic_levels.summoning", 4),
 
     // Equipment and what the character may wear.
     EQUIPMENT("equipment.right_hand", EquipmentSlot::RightHand),
@@ -208,19 +355,19 @@ const Property kProperties[] = {
          types[element] = value != 0;
          save::writeEquippableTypes(slot, character, types);
      },
-     recordRange<record::kEquippableTypes, record::kEquippableTypesSize>, nullptr, nullptr},
+     recordRange<record::kEquippableTypes, record::kEquippableTypesSize>},
 
     // Battle commands and learned abilities.
-    {"commands[]", Scope::Character, Kind::Identifier, record::kCommandCount, 0xFF,
-     [](const ConstSlot &slot, int character, int element) -> quint32 {
-         return save::readCommand(slot, character, element);
+    {"commands[]", Scope::Character, Kind::Identifier, save::kCommandCount, 0xFF,
+     [](const ConstSlot &slot, int character, int command) -> quint32 {
+         return save::readField(slot, field::command(command).at(save::recordBase(character)));
      },
-     [](Slot slot, int character, int element, quint32 value) {
-         save::writeCommand(slot, character, element, quint8(value));
+     [](Slot slot, int character, int command, quint32 value) {
+         save::writeField(slot, field::command(command).at(save::recordBase(character)), value);
      },
-     [](int character, int element) { return recordBytes(character, record::kCommands + element, 1); },
-     abilityName, nullptr},
-    {"learned_ability_count", Scope::Character, Kind::Number, 0, maximumOf<quint8>(),
+     [](int character, int command) { return fieldRange(field::command(command).at(save::recordBase(character))); },
+     abilityName},
+    {"learned_ability_count", Scope::Character, Kind::Number, 0, 0xFF,
      [](const ConstSlot &slot, int character, int) -> quint32 {
          return save::readLearnedAbilityCount(slot, character);
      },
@@ -228,10 +375,8 @@ const Property kProperties[] = {
          save::writeLearnedAbilityCount(slot, character, quint8(value));
      },
      [](int character, int) {
-         return Range{layout::kLearnedAbilityCounts + character,
-                      layout::kLearnedAbilityCounts + character + 1};
-     },
-     nullptr, nullptr},
+         return Range{layout::kLearnedAbilityCounts + character, layout::kLearnedAbilityCounts + character + 1};
+     }},
     {"learned_abilities[]", Scope::Character, Kind::Flag, save::kLearnedAbilityFlagCount, 1,
      [](const ConstSlot &slot, int character, int element) -> quint32 {
          return save::readLearnedAbilities(slot, character)[element];
@@ -248,14 +393,7 @@ const Property kProperties[] = {
      nullptr, tables::learnedAbilityCaption},
 
     // The captured monster.
-    {"captured_monster", Scope::Character, Kind::Identifier, 0, 0xFF,
-     [](const ConstSlot &slot, int character, int) -> quint32 {
-         return save::readCapturedMonster(slot, character);
-     },
-     [](Slot slot, int character, int, quint32 value) {
-         save::writeCapturedMonster(slot, character, quint8(value));
-     },
-     recordRange<record::kCapturedMonster, 1>, monsterName, nullptr},
+    RECORD_NUMBER("captured_monster", Kind::Identifier, field::kCapturedMonster, monsterName),
 
     // Level and AP of every job, as the job table keeps them.
     {"jobs[].level", Scope::Character, Kind::Number, layout::kJobCount, save::kMaxJobLevel,
@@ -286,11 +424,105 @@ const Property kProperties[] = {
          return Range{begin, begin + 2};
      },
      nullptr, jobElementName},
-};
 
-#undef STATUS_NUMBER
-#undef STATUS_ENTRY
+        // The party: inventory, counters, learned jobs and key items, magic, chests, names.
+        {"inventory[].item", Scope::Slot, Kind::Identifier, save::kInventoryPositions, 0xFF,
+         [](const ConstSlot &slot, int, int position) -> quint32 {
+             return save::readInventoryEntry(slot, position).item;
+         },
+         [](Slot slot, int, int position, quint32 value) {
+             save::InventoryEntry entry = save::readInventoryEntry(slot, position);
+             entry.item = quint8(value);
+             save::writeInventoryEntry(slot, position, entry);
+         },
+         [](int, int position) {
+             return Range{layout::kInventoryItems + position, layout::kInventoryItems + position + 1};
+         },
+         itemName},
+        {"inventory[].count", Scope::Slot, Kind::Number, save::kInventoryPositions, 0xFF,
+         [](const ConstSlot &slot, int, int position) -> quint32 {
+             return save::readInventoryEntry(slot, position).count;
+         },
+         [](Slot slot, int, int position, quint32 value) {
+             save::InventoryEntry entry = save::readInventoryEntry(slot, position);
+             entry.count = quint8(value);
+             save::writeInventoryEntry(slot, position, entry);
+         },
+         [](int, int position) {
+             return Range{layout::kInventoryCounts + position, layout::kInventoryCounts + position + 1};
+         }},
+        COUNTER("money", save::party::kMoney),
+        COUNTER("play_time", save::party::kPlayTime),
+        COUNTER("monsters_defeated", save::party::kMonstersDefeated),
+        COUNTER("escapes", save::party::kEscapes),
+        COUNTER("battles_fought", save::party::kBattlesFought),
+        COUNTER("times_saved", save::party::kTimesSaved),
+        {"learned_jobs[]", Scope::Slot, Kind::Flag, save::kLearnedJobCount, 1,
+         readListFlag<save::LearnedJobs, save::readLearnedJobs, save::writeLearnedJobs>,
+         writeListFlag<save::LearnedJobs, save::readLearnedJobs, save::writeLearnedJobs>,
+         slotRange<layout::kLearnedJobs, layout::kLearnedJobsSize>, nullptr, jobElementName},
+        {"key_items[]", Scope::Slot, Kind::Flag, save::kKeyItemCount, 1,
+         readListFlag<save::KeyItems, save::readKeyItems, save::writeKeyItems>,
+         writeListFlag<save::KeyItems, save::readKeyItems, save::writeKeyItems>,
+         slotRange<layout::kKeyItems, layout::kKeyItemsSize>, nullptr, keyItemElementName},
+        {"learned_magic[]", Scope::Slot, Kind::Flag, save::kLearnedSpellCount, 1,
+         readListFlag<save::LearnedMagic, save::readLearnedMagic, save::writeLearnedMagic>,
+         writeListFlag<save::LearnedMagic, save::readLearnedMagic, save::writeLearnedMagic>,
+         [](int, int spell) {
+             return spell < save::kLowSpellCount
+                        ? Range{layout::kLearnedMagicLow,
+                                layout::kLearnedMagicLow + layout::kLearnedMagicLowSize}
+                        : Range{layout::kLearnedMagicHigh,
+                                layout::kLearnedMagicHigh + layout::kLearnedMagicHighSize};
+         },
+         nullptr, spellElementName},
+        {"chest_flags[]", Scope::Slot, Kind::Flag, save::kChestCount, 1,
+         readListFlag<save::ChestFlags, save::readChestFlags, save::writeChestFlags>,
+         writeListFlag<save::ChestFlags, save::readChestFlags, save::writeChestFlags>,
+         slotRange<layout::kChestFlags, layout::kChestFlagsSize>, nullptr, chestElementName},
+        {"hero_names[]", Scope::Slot, Kind::Name, save::kNameFieldCount, save::kNameFieldSize, nullptr,
+         nullptr,
+         [](int, int hero) {
+             return Range{layout::heroName(hero), layout::heroName(hero) + save::kNameFieldSize};
+         },
+         nullptr, heroElementName,
+         [](const ConstSlot &slot, int, int hero) { return save::readNameField(slot, hero); },
+         [](Slot slot, int, int hero, const QByteArray &codes) { save::writeNameField(slot, hero, codes); }},
+
+        // The world: position, vehicles, flags and the castle timer.
+        {"position.place", Scope::Slot, Kind::Identifier, 0, save::kPlaceIdField.maximum(),
+         readPosition<&save::PartyPosition::place>, writePosition<&save::PartyPosition::place>,
+         counterRange<save::kPlaceIdField>, placeName},
+        {"position.x", Scope::Slot, Kind::Number, 0, save::kPartyXField.maximum(),
+         readPosition<&save::PartyPosition::x>, writePosition<&save::PartyPosition::x>,
+         counterRange<save::kPartyXField>},
+        {"position.y", Scope::Slot, Kind::Number, 0, save::kPartyYField.maximum(),
+         readPosition<&save::PartyPosition::y>, writePosition<&save::PartyPosition::y>,
+         counterRange<save::kPartyYField>},
+        {"vehicles[].owned", Scope::Slot, Kind::Flag, save::kVehicleCount, 1,
+         readVehicle<&save::VehicleRecord::owned>, writeVehicle<&save::VehicleRecord::owned>, vehicleRange},
+        {"vehicles[].world", Scope::Slot, Kind::Identifier, save::kVehicleCount, 7,
+         readVehicle<&save::VehicleRecord::world>, writeVehicle<&save::VehicleRecord::world>, vehicleRange,
+         worldName},
+        {"vehicles[].x", Scope::Slot, Kind::Number, save::kVehicleCount, 0xFF,
+         readVehicle<&save::VehicleRecord::x>, writeVehicle<&save::VehicleRecord::x>, vehicleRange},
+        {"vehicles[].y", Scope::Slot, Kind::Number, save::kVehicleCount, 0xFF,
+         readVehicle<&save::VehicleRecord::y>, writeVehicle<&save::VehicleRecord::y>, vehicleRange},
+        WORLD_FLAG("world_flags.map_opens", 0),
+        WORLD_FLAG("world_flags.warp_marks", 1),
+        WORLD_FLAG("world_flags.airship_dives", 2),
+        WORLD_FLAG("world_flags.ruins_open", 3),
+        WORLD_FLAG("world_flags.monster_defeated", 4),
+        COUNTER("countdown_timer", save::kCountdownTimerField),
+};
+// clang-format on
+
+#undef RECORD_NUMBER
+#undef CONDITION
+#undef MAGIC_LEVEL
 #undef EQUIPMENT
+#undef COUNTER
+#undef WORLD_FLAG
 
 QString expandKey(const char *key, int element)
 {
