@@ -229,7 +229,7 @@ std::optional<QByteArray> parseName(const Leaf &leaf, const QJsonValue &value, Q
     if (value.isString()) {
         const QString text = value.toString();
         if (!tables::canEncodeName(text)) {
-            error = QStringLiteral("%1: \"%2\" cannot be written in the game's %3 name characters")
+            error = QStringLiteral("%1: \"%2\" does not fit a name: at most %3 of the game's name characters")
                         .arg(leaf.path, text)
                         .arg(length);
             return std::nullopt;

@@ -80,6 +80,15 @@ QByteArray outOfTableSave()
     bytes[0x3F7 + 0x14 * 1 + 18] = char(0x5A);         // bytes 18-19 are not ours
     setWord(bytes, 0x343 + 0x2C * 1 + 2 * 21, 0xF123); // the base class's word
     bytes[0x465] = char(0x77);                         // unknown area
+    bytes[0x5E1] = char(0xAB);                         // vehicle 1 in world 5, its unused bits set
+    bytes[0x5E2] = char(0x7F);
+    setWord(bytes, 0x5D6, 0x0500); // a place beyond the editor's 1023, and a stale copy
+    setWord(bytes, 0x5D4, 0x1234);
+    setWord(bytes, 0x44A, quint16(7777800 & 0xFFFF)); // play time with 30 seconds
+    setWord(bytes, 0x44C, quint16(7777800 >> 16));
+    bytes[0x496] = char(0x05); // a name code that is no character
+    bytes[0x553] = char(0xF5); // world flag bytes with bits of their own
+    bytes[0x561] = char(0xDF);
     return bytes;
 }
 
@@ -160,7 +169,7 @@ void AldervaleSrmTest::infoAndCheck_data()
     QByteArray mismatching = valid;
     mismatching[0x700 + 0x02] = char(quint8(mismatching.at(0x700 + 0x02)) + 1); // slot 2's first level
     QByteArray invalidSlot = valid;
-    fixtures::setMarker(invalidSlot, 2, 0x2B74);
+    fixtures::setMarker(invalidSlot, 2, 0x1234);
     invalidSlot[0xE00] = char(0x55); // no checksum is checked for a slot without a save
 
     QTest::newRow("valid")
@@ -169,11 +178,17 @@ void AldervaleSrmTest::infoAndCheck_data()
                QStringLiteral("save.srm: 8192 bytes"),
                QStringLiteral("slot 1: valid, checksum 0x%1 (computed 0x%1, match)")
                    .arg(QString::number(word(valid, 0x1FF0), 16).toUpper().rightJustified(4, '0')),
-               QStringLiteral("  1. ハルヴィン  present, front row  無紋  level 5  HP 96/120  MP 12/18"),
-               QStringLiteral("  4. ネフィラ  absent, back row  無紋  level 1  HP 38/38  MP 8/8")};
+               QStringLiteral(
+                   "  1. ハルヴィン \"ハルヴィン\"  present, front row  無紋  level 5  HP 96/120  MP 12/18"),
+               QStringLiteral(
+                   "  4. ネフィラ \"ネフィラ\"  absent, back row  無紋  level 1  HP 38/38  MP 8/8"),
+               QStringLiteral("  money: 1530 ペルタ"),
+               QStringLiteral("  play time: 1:12"),
+               QStringLiteral("  place: 灯籠街道 (17)"),
+               QStringLiteral("  chests: 3%")};
     QTest::newRow("mismatching") << mismatching << 1 << QStringList{QStringLiteral("mismatch")};
     QTest::newRow("slot without save")
-        << invalidSlot << 0 << QStringList{QStringLiteral("slot 3: no save (marker 0x2B74)")};
+        << invalidSlot << 0 << QStringList{QStringLiteral("slot 3: no save (marker 0x1234)")};
     QTest::newRow("padded")
         << valid + QByteArray(100, 'x') << 0
         << QStringList{
@@ -311,6 +326,16 @@ void AldervaleSrmTest::importRestoresASlotFromItsExport()
                  .toInt(),
              15);
 
+    const auto at = [](const QJsonValue &value, const QString &path) {
+        QJsonValue node = value;
+        for (const QString &step : path.split(QLatin1Char('/')))
+            node = step.front().isDigit() ? node.toArray().at(step.toInt()) : node.toObject().value(step);
+        return node;
+    };
+    QCOMPARE(at(slot1, QStringLiteral("vehicles/1/world/id")).toInt(), 5);
+    QCOMPARE(at(slot1, QStringLiteral("position/place/id")).toInt(), 0x500);
+    QCOMPARE(at(slot1, QStringLiteral("play_time")).toInteger(), 7777800);
+    QVERIFY(at(slot1, QStringLiteral("hero_names/1")).isArray()); // codes: no text gives them back
     write(QStringLiteral("slot1.json"), QJsonDocument(slot1).toJson());
     write(QStringLiteral("slot4.json"), QJsonDocument(slot4).toJson());
     const QByteArray before = fixtures::readFile(file);
@@ -339,6 +364,9 @@ void AldervaleSrmTest::importRestoresASlotFromItsExport()
         expected[0x50 * c] = char(quint8(expected.at(0x50 * c)) & 0xC7);
         expected[0x50 * c + 0x3F] = char(quint8(expected.at(0x50 * c + 0x3F)) & 0xF0);
     }
+    expected[0x5E1] = char(0xA8); // the vehicle record rewritten whole: its unused bits 0
+    expected[0x5E2] = char(0x00);
+    setWord(expected, 0x5D4, 0x0500); // the place's copy written with it
     QByteArray after = fixtures::readFile(file);
     setWord(expected, 0x1FF0, word(after, 0x1FF0));
     const QList<int> left = differingOffsets(after, expected);
@@ -368,13 +396,34 @@ void AldervaleSrmTest::editedExportChangesExactlyThoseBytes()
     third[QStringLiteral("jobs")] = jobs;
     characters[2] = third;
     document[QStringLiteral("characters")] = characters;
+
+    // Party and world: the money, one inventory line, a hero's name, a vehicle.
+    const int money = document.value(QStringLiteral("money")).toInt() + 0x10101;
+    document[QStringLiteral("money")] = money;
+    QJsonArray inventory = document.value(QStringLiteral("inventory")).toArray();
+    const QJsonObject line7 = inventory.at(7).toObject();
+    QVERIFY(line7.value(QStringLiteral("count")).toInt() != 42);
+    QVERIFY(line7.value(QStringLiteral("item")).toObject().value(QStringLiteral("id")).toInt() != 0x30);
+    inventory[7] = QJsonObject{{QStringLiteral("item"), QJsonObject{{QStringLiteral("id"), 0x30}}},
+                               {QStringLiteral("count"), 42}};
+    document[QStringLiteral("inventory")] = inventory;
+    QJsonArray names = document.value(QStringLiteral("hero_names")).toArray();
+    QVERIFY(names.at(2) != names.at(0));
+    names[2] = names.at(0);
+    document[QStringLiteral("hero_names")] = names;
+    QJsonArray vehicles = document.value(QStringLiteral("vehicles")).toArray();
+    QJsonObject submarine = vehicles.at(3).toObject();
+    const int vehicleX = submarine.value(QStringLiteral("x")).toInt() ^ 1;
+    submarine[QStringLiteral("x")] = vehicleX;
+    vehicles[3] = submarine;
+    document[QStringLiteral("vehicles")] = vehicles;
     write(QStringLiteral("edit.json"), QJsonDocument(document).toJson());
 
     const Run run =
         srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
                             QStringLiteral("2"), QStringLiteral("edit.json")});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains(QStringLiteral("4 values changed")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("9 values changed")), qPrintable(run.out));
     const QByteArray after = fixtures::readFile(file);
     const int slot = 0x700;
     const int record = slot + 0xA0;
@@ -382,7 +431,16 @@ void AldervaleSrmTest::editedExportChangesExactlyThoseBytes()
     QCOMPARE(quint8(after.at(record + 0x02)), quint8(77));
     QCOMPARE(quint8(after.at(record + 0x0E)), quint8(0x41));
     QCOMPARE(word(after, jobWord), quint16((oldLevel ^ 1) << 12 | 0x2B7));
-    QList<int> allowed{record + 0x02, record + 0x0E, jobWord, jobWord + 1, 0x1FF2, 0x1FF3};
+    QCOMPARE(word(after, slot + 0x447) | quint8(after.at(slot + 0x449)) << 16, money);
+    QCOMPARE(quint8(after.at(slot + 0x147)), quint8(0x30));
+    QCOMPARE(quint8(after.at(slot + 0x247)), quint8(42));
+    QCOMPARE(after.mid(slot + 0x49C, 6), sample().mid(slot + 0x490, 6));
+    QCOMPARE(quint8(after.at(slot + 0x5E9 + 2)), quint8(vehicleX));
+    QList<int> allowed{record + 0x02, record + 0x0E, jobWord,      jobWord + 1,
+                       0x1FF2,        0x1FF3,        slot + 0x447, slot + 0x448,
+                       slot + 0x449,  slot + 0x147,  slot + 0x247, slot + 0x5E9 + 2};
+    for (int i = 0; i < 6; ++i)
+        allowed.append(slot + 0x49C + i);
     for (int offset : differingOffsets(sample(), after))
         QVERIFY2(allowed.contains(offset), qPrintable(QString::number(offset, 16)));
     QVERIFY(word(after, 0x1FF2) != word(sample(), 0x1FF2));
@@ -394,7 +452,7 @@ void AldervaleSrmTest::diffListsExactlyTheChangedFields()
     write(QStringLiteral("a.srm"), sample());
     const QString fileB = write(QStringLiteral("b.srm"), sample());
 
-    // Three values of slot 3 and one byte no field owns.
+    // Four values of slot 3 and one byte no field owns.
     QJsonObject document;
     QJsonArray characters{QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}};
     characters[0] =
@@ -402,6 +460,8 @@ void AldervaleSrmTest::diffListsExactlyTheChangedFields()
                     {QStringLiteral("conditions"), QJsonObject{{QStringLiteral("poison"), true}}}};
     characters[3] = QJsonObject{{QStringLiteral("back_row"), false}};
     document[QStringLiteral("characters")] = characters;
+    const int money = exportSlot(QStringLiteral("a.srm"), 3).value(QStringLiteral("money")).toInt();
+    document[QStringLiteral("money")] = money + 5;
     write(QStringLiteral("edit.json"), QJsonDocument(document).toJson());
     QCOMPARE(srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("b.srm"), QStringLiteral("--slot"),
                                  QStringLiteral("3"), QStringLiteral("edit.json")})
@@ -442,7 +502,8 @@ void AldervaleSrmTest::diffListsExactlyTheChangedFields()
     const QString changed =
         QString::number(quint8(sample().at(0xE00 + 0x466)) ^ 0x5A, 16).toUpper().rightJustified(2, '0');
     QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.takeFirst(), QStringLiteral("money: %1 -> %2").arg(money).arg(money + 5));
     QVERIFY2(lines.at(0).startsWith(QStringLiteral("characters[0].conditions.poison: false -> true")),
              qPrintable(run.out));
     QVERIFY2(lines.at(1).startsWith(QStringLiteral("characters[0].captured_monster: %1 (%2) -> 141 (")
@@ -522,6 +583,13 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
         << "characters[3].mp: -1 is out of range 0-65535";
     QTest::newRow("slot out of the document's range")
         << import << QByteArray(R"({"schema": 1, "slot": 0})") << 5 << "slot: 0 is out of range 1-4";
+    QTest::newRow("name the game cannot spell")
+        << import << QByteArray(R"({"hero_names": ["漢字", "", "", "", ""]})") << 5
+        << "hero_names[0]: \"漢字\" does not fit a name";
+    QTest::newRow("name codes of the wrong length")
+        << import << QByteArray(R"({"hero_names": [[1, 2], "", "", "", ""]})") << 5
+        << "hero_names[0]: expected a name (a string) or an array of 6 character codes, got an array of 2 "
+           "entries";
     QTest::newRow("other schema") << import << QByteArray(R"({"schema": 2})") << 5
                                   << "schema: version 2 is not supported";
     QTest::newRow("missing JSON") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
@@ -582,7 +650,7 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
 
     QByteArray broken = sample();
     fixtures::setMarker(broken, 2, 0);
-    setWord(broken, 0x1FF0, 0x2B74); // a wrong checksum that only a write would mend
+    setWord(broken, 0x1FF0, 0x1234); // a wrong checksum that only a write would mend
     write(QStringLiteral("save.srm"), broken);
     write(QStringLiteral("short.srm"), QByteArray(100, '\x01'));
     QByteArray empty = broken;
