@@ -19,7 +19,6 @@
 #include <QList>
 
 #include <cstring>
-#include <limits>
 #include <type_traits>
 
 namespace schema {
@@ -365,7 +364,9 @@ const Property kProperties[] = {
      [](Slot slot, int character, int command, quint32 value) {
          save::writeField(slot, field::command(command).at(save::recordBase(character)), value);
      },
-     [](int character, int command) { return fieldRange(field::command(command).at(save::recordBase(character))); },
+     [](int character, int command) {
+         return fieldRange(field::command(command).at(save::recordBase(character)));
+     },
      abilityName},
     {"learned_ability_count", Scope::Character, Kind::Number, 0, 0xFF,
      [](const ConstSlot &slot, int character, int) -> quint32 {
@@ -375,7 +376,8 @@ const Property kProperties[] = {
          save::writeLearnedAbilityCount(slot, character, quint8(value));
      },
      [](int character, int) {
-         return Range{layout::kLearnedAbilityCounts + character, layout::kLearnedAbilityCounts + character + 1};
+         const int offset = layout::kLearnedAbilityCounts + character;
+         return Range{offset, offset + 1};
      }},
     {"learned_abilities[]", Scope::Character, Kind::Flag, save::kLearnedAbilityFlagCount, 1,
      [](const ConstSlot &slot, int character, int element) -> quint32 {
