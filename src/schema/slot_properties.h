@@ -30,6 +30,7 @@ struct Value {
     bool operator==(const Value &other) const = default;
 };
 
+// One key of the document and everything the tool needs to know about it.
 struct Property {
     using Read = quint32 (*)(const save::ConstSlot &slot, int character, int element);
     using Write = void (*)(save::Slot slot, int character, int element, quint32 value);
@@ -65,7 +66,7 @@ struct Property {
     WriteCodes writeCodes;
 };
 
-// The table, in export order.
+// The table: the character keys in the order of the character page, then the party and world keys.
 std::span<const Property> properties();
 // The property with that key and scope, or nullptr.
 const Property *findProperty(Scope scope, const char *key);
@@ -84,7 +85,7 @@ struct Leaf {
     QString elementName() const;
 };
 
-// Every leaf of a slot, in export order.
+// Every leaf of a slot: the slot-wide ones, then those of characters 0-3; diff prints them in this order.
 const QList<Leaf> &leaves();
 
 // The value as text for people: "141 (name)" for identifiers, "true"/"false" for flags, a name in quotes
