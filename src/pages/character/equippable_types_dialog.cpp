@@ -1,6 +1,7 @@
 #include "pages/character/equippable_types_dialog.h"
 
 #include "document/save_document.h"
+#include "pages/document_dialog.h"
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
@@ -80,11 +81,7 @@ void EquippableTypesDialog::writeTo(SaveDocument *document) const
 
 bool EquippableTypesDialog::run(QWidget *parent, SaveDocument *document)
 {
-    EquippableTypesDialog dialog(document, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.writeTo(document);
-    return true;
+    return runDocumentDialog<EquippableTypesDialog>(parent, document);
 }
 
 void EquippableTypesDialog::checkAll()

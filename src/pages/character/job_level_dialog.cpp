@@ -1,6 +1,7 @@
 #include "pages/character/job_level_dialog.h"
 
 #include "document/save_document.h"
+#include "pages/document_dialog.h"
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
@@ -101,11 +102,7 @@ void JobLevelDialog::writeTo(SaveDocument *document) const
 
 bool JobLevelDialog::run(QWidget *parent, SaveDocument *document)
 {
-    JobLevelDialog dialog(document, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.writeTo(document);
-    return true;
+    return runDocumentDialog<JobLevelDialog>(parent, document);
 }
 
 void JobLevelDialog::fillLevelsToMaximum()

@@ -1,6 +1,7 @@
 #include "pages/character/learned_abilities_dialog.h"
 
 #include "document/save_document.h"
+#include "pages/document_dialog.h"
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
@@ -105,11 +106,7 @@ void LearnedAbilitiesDialog::writeTo(SaveDocument *document) const
 
 bool LearnedAbilitiesDialog::run(QWidget *parent, SaveDocument *document)
 {
-    LearnedAbilitiesDialog dialog(document, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.writeTo(document);
-    return true;
+    return runDocumentDialog<LearnedAbilitiesDialog>(parent, document);
 }
 
 void LearnedAbilitiesDialog::recount()

@@ -1,6 +1,7 @@
 #include "pages/party/chest_dialog.h"
 
 #include "document/save_document.h"
+#include "pages/document_dialog.h"
 #include "tables/game_texts.h"
 #include "widgets/check_list.h"
 #include "widgets/dialog_buttons.h"
@@ -176,11 +177,7 @@ void ChestDialog::writeTo(SaveDocument *document) const
 
 bool ChestDialog::run(QWidget *parent, SaveDocument *document)
 {
-    ChestDialog dialog(document, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.writeTo(document);
-    return true;
+    return runDocumentDialog<ChestDialog>(parent, document);
 }
 
 void ChestDialog::toggleAll()

@@ -1,6 +1,7 @@
 #include "pages/party/learned_magic_dialog.h"
 
 #include "document/save_document.h"
+#include "pages/document_dialog.h"
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
@@ -134,11 +135,7 @@ void LearnedMagicDialog::writeTo(SaveDocument *document) const
 
 bool LearnedMagicDialog::run(QWidget *parent, SaveDocument *document)
 {
-    LearnedMagicDialog dialog(document, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.writeTo(document);
-    return true;
+    return runDocumentDialog<LearnedMagicDialog>(parent, document);
 }
 
 void LearnedMagicDialog::toggle(int first, int last)
