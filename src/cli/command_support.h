@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cli/commands.h"
+#include "save/save_image.h"
+
+#include <QString>
+
+class QTextStream;
+
+// What every command of aldervale-srm shares: messages, number forms, loading a save and writing
+// one back through the editor's save routine.
+namespace cli {
+
+// Writes "aldervale-srm: message" to the error stream.
+void complain(Output io, const QString &message);
+// 0x1A2B / 0x5D4: a checksum and a slot offset as the messages show them.
+QString hex16(quint16 value);
+QString hexOffset(int value);
+
+// The save at path, or the exit code and a message naming the file.
+
+// The save at path, or the exit code and a message naming the file.
+struct Loaded {
+    int exitCode = kSuccess;
+    QString problem;
+    save::SaveImage image;
+    qint64 size = 0;
+};
+Loaded load(const QString &path);
+
+// Writes the image back through the editor's save routine (atomic, optional numbered backup) and
+// reports the outcome; returns the exit code.
+int writeSave(const QString &path, const save::SaveImage &image, bool backup, Output io);
+
+} // namespace cli

@@ -1,0 +1,242 @@
+#include "cli/command_support.h"
+#include "cli/commands.h"
+
+#include "save/save_file.h"
+#include "schema/slot_json.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace cli {
+
+using save::SaveImage;
+using schema::Scope;
+namespace layout = save::layout;
+
+namespace {
+bool writeAtomically(const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !save::writeAll(file, contents) || !file.commit()) {
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QFileInfo infoA(a);
+    const QFileInfo infoB(b);
+    if (infoA.exists() && infoB.exists())
+        return infoA.canonicalFilePath() == infoB.canonicalFilePath();
+    return infoA.absoluteFilePath() == infoB.absoluteFilePath();
+}
+
+QString bytesText(const QByteArray &bytes)
+{
+    constexpr int kShownBytes = 16;
+    if (bytes.size() > kShownBytes)
+        return QStringLiteral("%1 bytes").arg(bytes.size());
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+// One line per differing value and per run of unknown bytes; returns how many lines were written.
+int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, const QString &prefix, Output io)
+{
+    int lines = 0;
+    for (const schema::Difference &difference : schema::diffSlots(a, b)) {
+        const QString element = difference.leaf->elementName();
+        io.out << prefix << difference.leaf->path;
+        if (!element.isEmpty())
+            io.out << " (" << element << ')';
+        io.out << ": " << schema::formatValue(*difference.leaf, difference.a) << " -> "
+               << schema::formatValue(*difference.leaf, difference.b) << Qt::endl;
+        ++lines;
+    }
+    for (const layout::Range &range : schema::unknownDifferences(a, b)) {
+        const int length = range.end - range.begin;
+        io.out << prefix << "bytes " << hexOffset(range.begin);
+        if (length > 1)
+            io.out << '-' << hexOffset(range.end - 1);
+        io.out << ": " << bytesText(a.bytes(range.begin, length)) << " -> "
+               << bytesText(b.bytes(range.begin, length)) << Qt::endl;
+        ++lines;
+    }
+    return lines;
+}
+
+} // namespace
+
+int exportSlot(const QString &path, int slot, const QString &output, Output io)
+{
+    if (!output.isEmpty() && isSameFile(path, output)) {
+        complain(io, QStringLiteral("%1: the export would overwrite the save itself; choose another --output")
+                         .arg(output));
+        return kUsage;
+    }
+    const Loaded loaded = load(path);
+    if (loaded.exitCode != kSuccess) {
+        complain(io, loaded.problem);
+        return loaded.exitCode;
+    }
+    if (!loaded.image.isSlotValid(slot)) {
+        complain(io, QStringLiteral("%1: slot %2 holds no save").arg(path).arg(slot + 1));
+        return kNoSave;
+    }
+    const QByteArray json =
+        QJsonDocument(schema::exportSlot(loaded.image, slot)).toJson(QJsonDocument::Indented);
+    if (output.isEmpty()) {
+        io.out << QString::fromUtf8(json);
+        io.out.flush();
+        return kSuccess;
+    }
+    if (!writeAtomically(output, json)) {
+        complain(io, QStringLiteral("%1: cannot be written").arg(output));
+        return kWriteFailed;
+    }
+    return kSuccess;
+}
+
+int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io)
+{
+    const Loaded loaded = load(path);
+    if (loaded.exitCode != kSuccess) {
+        complain(io, loaded.problem);
+        return loaded.exitCode;
+    }
+    if (!loaded.image.isSlotValid(slot)) {
+        complain(io,
+                 QStringLiteral("%1: slot %2 holds no save; nothing was written").arg(path).arg(slot + 1));
+        return kNoSave;
+    }
+
+    QByteArray text;
+    if (json == QLatin1String("-")) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            complain(io, QStringLiteral("standard input cannot be read"));
+            return kFileError;
+        }
+        text = input.readAll();
+    } else {
+        QFile input(json);
+        if (!QFileInfo::exists(json)) {
+            complain(io, QStringLiteral("%1: no such file").arg(json));
+            return kFileError;
+        }
+        // Pipes and process substitutions are fine; a folder is not.
+        if (QFileInfo(json).isDir() || !input.open(QIODevice::ReadOnly)) {
+            complain(io, QStringLiteral("%1: cannot be read").arg(json));
+            return kFileError;
+        }
+        text = input.readAll();
+    }
+    const QString source = json == QLatin1String("-") ? QStringLiteral("standard input") : json;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        complain(io, QStringLiteral("%1: not valid JSON at byte %2: %3; nothing was written")
+                         .arg(source)
+                         .arg(parseError.offset)
+                         .arg(parseError.errorString()));
+        return kBadJson;
+    }
+    if (!document.isObject()) {
+        complain(io, QStringLiteral("%1: expected a JSON object; nothing was written").arg(source));
+        return kBadJson;
+    }
+
+    SaveImage image = loaded.image;
+    const schema::ImportResult result = schema::importSlot(image, slot, document.object());
+    if (!result.ok) {
+        complain(io, QStringLiteral("%1: %2; nothing was written").arg(source, result.error));
+        return kBadJson;
+    }
+    if (result.changedValues == 0) {
+        io.out << path << ": slot " << (slot + 1) << " already holds these values; nothing written"
+               << Qt::endl;
+        return kSuccess;
+    }
+    image.updateChecksums();
+    const int exitCode = writeSave(path, image, backup, io);
+    if (exitCode == kSuccess) {
+        io.out << path << ": slot " << (slot + 1) << ": " << result.changedValues
+               << (result.changedValues == 1 ? " value" : " values") << " changed" << Qt::endl;
+    }
+    return exitCode;
+}
+
+int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, std::optional<int> slotB,
+         Output io)
+{
+    const Loaded a = load(pathA);
+    if (a.exitCode != kSuccess) {
+        complain(io, a.problem);
+        return a.exitCode;
+    }
+    const Loaded b = load(pathB);
+    if (b.exitCode != kSuccess) {
+        complain(io, b.problem);
+        return b.exitCode;
+    }
+
+    if (slotA) {
+        const int sa = *slotA;
+        const int sb = slotB.value_or(sa);
+        if (!a.image.isSlotValid(sa)) {
+            complain(io, QStringLiteral("%1: slot %2 holds no save").arg(pathA).arg(sa + 1));
+            return kNoSave;
+        }
+        if (!b.image.isSlotValid(sb)) {
+            complain(io, QStringLiteral("%1: slot %2 holds no save").arg(pathB).arg(sb + 1));
+            return kNoSave;
+        }
+        const int lines = printSlotDifferences(a.image.slot(sa), b.image.slot(sb), QString(), io);
+        return lines == 0 ? kSuccess : kDifferent;
+    }
+
+    int lines = 0;
+    for (int slot = 0; slot < SaveImage::kSlotCount; ++slot) {
+        const QString prefix = QStringLiteral("slot %1: ").arg(slot + 1);
+        const bool validA = a.image.isSlotValid(slot);
+        const bool validB = b.image.isSlotValid(slot);
+        if (validA != validB) {
+            io.out << prefix << (validA ? "save in A only" : "save in B only") << Qt::endl;
+            ++lines;
+        } else if (validA) {
+            lines += printSlotDifferences(a.image.slot(slot), b.image.slot(slot), prefix, io);
+        }
+        if (a.image.storedChecksum(slot) != b.image.storedChecksum(slot)) {
+            io.out << prefix << "checksum " << hex16(a.image.storedChecksum(slot)) << " -> "
+                   << hex16(b.image.storedChecksum(slot)) << Qt::endl;
+            ++lines;
+        }
+    }
+    // The image beyond the slots, up to the checksums, and the tail of a longer file.
+    const int rest = SaveImage::kSlotCount * layout::kSlotSize;
+    for (int offset = rest; offset < SaveImage::kChecksumOffset; ++offset) {
+        if (a.image.bytes().at(offset) == b.image.bytes().at(offset))
+            continue;
+        int end = offset + 1;
+        while (end < SaveImage::kChecksumOffset && a.image.bytes().at(end) != b.image.bytes().at(end))
+            ++end;
+        io.out << "image bytes " << hexOffset(offset);
+        if (end - offset > 1)
+            io.out << '-' << hexOffset(end - 1);
+        io.out << ": " << bytesText(a.image.bytes().mid(offset, end - offset)) << " -> "
+               << bytesText(b.image.bytes().mid(offset, end - offset)) << Qt::endl;
+        ++lines;
+        offset = end;
+    }
+    if (a.image.tail() != b.image.tail()) {
+        io.out << "bytes beyond the image: " << a.image.tail().size() << " -> " << b.image.tail().size()
+               << " bytes, contents differ" << Qt::endl;
+        ++lines;
+    }
+    return lines == 0 ? kSuccess : kDifferent;
+}
+
+} // namespace cli
