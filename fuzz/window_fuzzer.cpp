@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int s = 0; s < 4; ++s) {
         if (!document->working().isSlotValid(s))
             continue;
-        window.findChild<QAction *>(QStringLiteral("N%11").arg(s + 1))->trigger();
+        window.findChild<QAction *>(QStringLiteral("N%1").arg(s + 1) + QLatin1Char('1'))->trigger();
         FUZZ_CHECK(document->currentSlot() == s);
         visited.append(s);
         for (int page = 2; page >= 0; --page)
