@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -77,13 +78,26 @@ InventorySection::InventorySection(SaveDocument *document, QWidget *parent) : Ed
 
 void InventorySection::load()
 {
-    for (int position = 0; position < save::kInventoryPositions; ++position)
-        showLine(position);
-}
-
-void InventorySection::showLine(int position)
-{
-    m_list->item(position)->setText(lineText(save::readInventoryEntry(document()->workingSlot(), position)));
+    // The 256 texts are set in place, only where they change, and the view hears of the changed
+    // lines once instead of once per line.
+    QAbstractItemModel *model = m_list->model();
+    int first = -1;
+    int last = -1;
+    {
+        const QSignalBlocker quiet(model);
+        const save::ConstSlot slot = document()->workingSlot();
+        for (int position = 0; position < save::kInventoryPositions; ++position) {
+            QListWidgetItem *item = m_list->item(position);
+            const QString text = lineText(save::readInventoryEntry(slot, position));
+            if (item->text() == text)
+                continue;
+            item->setText(text);
+            first = first < 0 ? position : first;
+            last = position;
+        }
+    }
+    if (first >= 0)
+        emit model->dataChanged(model->index(first, 0), model->index(last, 0), {Qt::DisplayRole});
 }
 
 void InventorySection::editLine(int position)

@@ -19,7 +19,6 @@ public:
     void load() override;
 
 private:
-    void showLine(int position);
     void editLine(int position);
     void fillAll();
     void tidy();
