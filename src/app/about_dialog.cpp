@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -27,7 +28,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         QLabel::mouseReleaseEvent(event);
-        QDesktopServices::openUrl(m_address(*this));
+        const QUrl address = m_address(*this);
+        if (!QDesktopServices::openUrl(address)) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"),
+                            QStringLiteral("%1 を開けるプログラムが見つかりません").arg(address.toString()),
+                            QMessageBox::Ok, this);
+            box.exec();
+        }
     }
 
 private:
@@ -57,7 +64,11 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     auto *title = new QLabel(QStringLiteral("Aldervale"), this);
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
+    // The program font is set in pixels, where pointSizeF() is -1.
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(qRound(titleFont.pixelSize() * 1.8));
+    else
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *subtitle = new QLabel(QStringLiteral("セーブデータ改造ツール"), this);

@@ -1,37 +1,19 @@
+#include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/screenshots.h"
 #include "app/settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFontDatabase>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
 
-namespace {
-// Prefer a font that has every Japanese glyph the pages use.
-void chooseUiFont(QApplication &app)
-{
-    for (const QString &family : {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")}) {
-        if (QFontDatabase::families().contains(family)) {
-            QFont font(family);
-            font.setPixelSize(12);
-            app.setFont(font);
-            return;
-        }
-    }
-}
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("aldervale-editor"));
-    QApplication::setOrganizationName(QStringLiteral("Aldervale"));
-    QApplication::setApplicationVersion(QStringLiteral(ALDERVALE_VERSION));
-    chooseUiFont(app);
+    setUpApplication(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Aldervale save editor"));

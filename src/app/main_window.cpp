@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/file_watch.h"
+#include "app/input_watch.h"
+#include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
 #include "document/save_document.h"
@@ -9,11 +12,11 @@
 #include "pages/world/world_page.h"
 #include "save/slot_layout.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,6 +28,14 @@
 #include <cstdio>
 
 namespace {
+const QString kCaption = QStringLiteral("Aldervale セーブデータ改造ツール");
+
+// A drop opens the file; it must never look like a move to the program it came from.
+void acceptAsCopy(QDropEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
 
 // The text from the last "." of the file name on, dot included; empty when the name has no dot.
 QString extensionOf(const QString &path)
@@ -43,35 +54,37 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
 
 MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_document(new SaveDocument(this)),
-      m_watcher(new QFileSystemWatcher(this))
+      m_fileWatch(new FileWatch(m_document, this))
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Aldervale セーブデータ改造ツール"));
+    setWindowTitle(kCaption);
     setAcceptDrops(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
-    buildMenus();
+    m_menus = buildMainMenus(menuBar());
+    connectMenus();
     buildPages();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
+    // Whatever the user did may have edited something.
+    connect(new InputWatch(this), &InputWatch::userActed, this, &MainWindow::updateModified);
     connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::loadPages);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::fileChangedOnDisk);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::fileChangedOnDisk);
+    connect(m_fileWatch, &FileWatch::changedOnDisk, this, &MainWindow::fileChangedOnDisk);
 
     // Fixed to the size its layout needs, with pages hidden or shown alike.
     adjustSize();
     setFixedSize(sizeHint().expandedTo(QSize(438, 458)));
 
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
-    m_autoReadAction->setChecked(options.autoRead);
+    m_menus.autoRead->setChecked(options.autoRead);
     if (options.autoRead) {
         // A path that fails to load stays remembered, so the next start reports it again.
         m_document->setFilePath(options.autoReadFile);
         loadFile(options.autoReadFile);
     }
-    m_backUpAction->setChecked(options.backUp);
-    m_doubleClickAction->setChecked(options.confirmByDoubleClick);
+    m_menus.backUp->setChecked(options.backUp);
+    m_menus.doubleClick->setChecked(options.confirmByDoubleClick);
 }
 
 MainWindow::~MainWindow()
@@ -82,56 +95,22 @@ MainWindow::~MainWindow()
 void MainWindow::writeSettings()
 {
     EditorSettings settings;
-    settings.autoRead = m_autoReadAction->isChecked();
+    settings.autoRead = m_menus.autoRead->isChecked();
     settings.autoReadFile = m_document->filePath();
-    settings.backUp = m_backUpAction->isChecked();
-    settings.confirmByDoubleClick = m_doubleClickAction->isChecked();
+    settings.backUp = m_menus.backUp->isChecked();
+    settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
     settings.write(m_settings.writePath);
 }
 
-void MainWindow::buildMenus()
+void MainWindow::connectMenus()
 {
-    auto addAction = [this](QMenu *menu, const char *name, const QString &text) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
-    fileMenu->setObjectName(QStringLiteral("File1"));
-    connect(addAction(fileMenu, "Open1", QStringLiteral("開く")), &QAction::triggered, this,
-            &MainWindow::openFromDialog);
-    m_saveAction = addAction(fileMenu, "Save1", QStringLiteral("保存"));
-    m_saveAction->setEnabled(false);
-    connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveFile);
-    fileMenu->addSeparator();
-    connect(addAction(fileMenu, "Exit1", QStringLiteral("終了")), &QAction::triggered, this, &QWidget::close);
-
-    QMenu *slotMenu = menuBar()->addMenu(QStringLiteral("データ選択"));
-    slotMenu->setObjectName(QStringLiteral("Data1"));
-    const char *const slotNames[] = {"N11", "N21", "N31", "N41"};
-    for (int s = 0; s < 4; ++s) {
-        QAction *action = addAction(slotMenu, slotNames[s], QStringLiteral("セーブデータ%1").arg(s + 1));
-        action->setData(s); // the slot index, as the entry's tag
-        action->setCheckable(true);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, [this, s] { chooseSlot(s); });
-        m_slotActions[s] = action;
-    }
-
-    QMenu *optionMenu = menuBar()->addMenu(QStringLiteral("オプション"));
-    optionMenu->setObjectName(QStringLiteral("Option1"));
-    m_autoReadAction = addAction(optionMenu, "srm1", QStringLiteral("srmファイルを自動読込"));
-    m_autoReadAction->setCheckable(true);
-    m_backUpAction = addAction(optionMenu, "N4", QStringLiteral("バックアップファイルを作成"));
-    m_backUpAction->setCheckable(true);
-    m_doubleClickAction = addAction(optionMenu, "N5", QStringLiteral("ダブルクリックで決定"));
-    m_doubleClickAction->setCheckable(true);
-    m_doubleClickAction->setChecked(true);
-    connect(m_doubleClickAction, &QAction::toggled, m_document, &SaveDocument::setConfirmByDoubleClick);
-    optionMenu->addSeparator();
-    connect(addAction(optionMenu, "About1", QStringLiteral("バージョン情報")), &QAction::triggered, this,
-            &MainWindow::showAbout);
+    connect(m_menus.open, &QAction::triggered, this, &MainWindow::openFromDialog);
+    connect(m_menus.save, &QAction::triggered, this, &MainWindow::saveFile);
+    connect(m_menus.exit, &QAction::triggered, this, &QWidget::close);
+    for (int s = 0; s < int(m_menus.saveSlots.size()); ++s)
+        connect(m_menus.saveSlots[s], &QAction::triggered, this, [this, s] { chooseSlot(s); });
+    connect(m_menus.doubleClick, &QAction::toggled, m_document, &SaveDocument::setConfirmByDoubleClick);
+    connect(m_menus.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::buildPages()
@@ -187,7 +166,8 @@ void MainWindow::warn(const QString &message)
 
 void MainWindow::openFile(const QString &path)
 {
-    loadFile(path);
+    if (confirmDiscardEdits())
+        loadFile(path);
 }
 
 bool MainWindow::loadFile(const QString &path)
@@ -202,8 +182,8 @@ bool MainWindow::loadFile(const QString &path)
     int firstValid = -1;
     for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
         const bool valid = m_document->working().isSlotValid(s);
-        m_slotActions[s]->setEnabled(valid);
-        m_slotActions[s]->setChecked(false);
+        m_menus.saveSlots[s]->setEnabled(valid);
+        m_menus.saveSlots[s]->setChecked(false);
         if (valid && firstValid < 0)
             firstValid = s;
     }
@@ -215,11 +195,12 @@ bool MainWindow::loadFile(const QString &path)
 
     m_pageControl->show();
     m_revertAllButton->show();
-    m_saveAction->setEnabled(true);
-    m_slotActions[firstValid]->setChecked(true);
+    m_menus.save->setEnabled(true);
+    m_menus.saveSlots[firstValid]->setChecked(true);
     m_document->setCurrentSlot(firstValid);
     loadPages();
     watchFile(path);
+    updateTitle();
     return true;
 }
 
@@ -227,14 +208,15 @@ void MainWindow::showNoFile()
 {
     m_pageControl->hide();
     m_revertAllButton->hide();
-    m_saveAction->setEnabled(false);
-    for (QAction *action : m_slotActions) {
+    m_menus.save->setEnabled(false);
+    for (QAction *action : m_menus.saveSlots) {
         action->setChecked(false);
         action->setEnabled(false);
     }
     m_openDialogFile.clear();
     m_document->clearImages();
     watchFile(QString());
+    updateTitle();
 }
 
 void MainWindow::openFromDialog()
@@ -245,7 +227,8 @@ void MainWindow::openFromDialog()
         warn(QString::fromUtf8(save::messages::kCannotOpenThat));
         return;
     }
-    loadFile(path);
+    if (confirmDiscardEdits())
+        loadFile(path);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -262,7 +245,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() &&
         std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
-        event->acceptProposedAction();
+        acceptAsCopy(event);
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
@@ -270,20 +253,21 @@ void MainWindow::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return;
-    event->acceptProposedAction();
+    acceptAsCopy(event);
     const QString path = urls.first().toLocalFile();
     if (extensionOf(path) != QLatin1String(".srm")) {
         warn(QString::fromUtf8(save::messages::kCannotOpenThat));
         return;
     }
-    loadFile(path);
+    if (confirmDiscardEdits())
+        loadFile(path);
 }
 
 void MainWindow::chooseSlot(int slot)
 {
-    for (QAction *action : m_slotActions)
+    for (QAction *action : m_menus.saveSlots)
         action->setChecked(false);
-    m_slotActions[slot]->setChecked(true);
+    m_menus.saveSlots[slot]->setChecked(true);
     storePages();
     m_document->setCurrentSlot(slot);
     loadPages();
@@ -297,22 +281,62 @@ void MainWindow::revertVisiblePage()
     loadPages();
 }
 
-void MainWindow::saveFile()
+bool MainWindow::saveFile()
 {
     if (m_document->filePath().isEmpty()) {
         warn(QString::fromUtf8(save::messages::kNoFileOpen));
-        return;
+        return false;
     }
     storePages();
     if (!confirmOverwrite())
-        return;
-    const save::WriteResult result = m_document->save(m_backUpAction->isChecked());
+        return false;
+    const save::WriteResult result = m_document->save(m_menus.backUp->isChecked());
     if (!result.ok()) {
         warn(result.message);
-        return;
+        return false;
     }
     // The save replaced the file: watch the new one.
     watchFile(m_document->filePath());
+    updateModified();
+    return true;
+}
+
+bool MainWindow::confirmDiscardEdits()
+{
+    if (m_unattended || !m_menus.save->isEnabled() || !hasUnsavedEdits())
+        return true;
+    switch (askToSaveEdits(this)) {
+    case SaveEditsAnswer::Save:
+        return saveFile();
+    case SaveEditsAnswer::Discard:
+        return true;
+    case SaveEditsAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (confirmDiscardEdits())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::updateModified()
+{
+    setWindowModified(m_menus.save->isEnabled() && hasUnsavedEdits());
+}
+
+void MainWindow::updateTitle()
+{
+    if (m_menus.save->isEnabled())
+        setWindowTitle(
+            QStringLiteral("%1[*] - %2").arg(QFileInfo(m_document->filePath()).fileName(), kCaption));
+    else
+        setWindowTitle(kCaption);
+    updateModified();
 }
 
 bool MainWindow::confirmOverwrite()
@@ -321,46 +345,21 @@ bool MainWindow::confirmOverwrite()
         return true;
     if (m_unattended)
         return false;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"),
-                    save::messages::changedOnDisk(m_document->filePath()), QMessageBox::NoButton, this);
-    QPushButton *overwrite = box.addButton(QStringLiteral("上書き"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
     m_askingAboutChange = true;
-    box.exec();
+    const bool overwrite = askToOverwrite(this, m_document->filePath());
     m_askingAboutChange = false;
-    return box.clickedButton() == overwrite;
+    return overwrite;
 }
 
 void MainWindow::watchFile(const QString &path)
 {
-    if (!m_watcher->files().isEmpty())
-        m_watcher->removePaths(m_watcher->files());
-    if (!m_watcher->directories().isEmpty())
-        m_watcher->removePaths(m_watcher->directories());
-    m_changeSeen.clear();
-    if (path.isEmpty() || m_unattended)
-        return;
-    // The folder too: a program that deletes the file and writes it anew ends the file's watch.
-    m_watcher->addPath(QFileInfo(path).absolutePath());
-    if (QFileInfo::exists(path))
-        m_watcher->addPath(path);
+    m_fileWatch->watch(m_unattended ? QString() : path);
 }
 
-void MainWindow::fileChangedOnDisk()
+void MainWindow::fileChangedOnDisk(const QString &path)
 {
-    const QString path = m_document->filePath();
-    if (path.isEmpty() || m_askingAboutChange || !m_saveAction->isEnabled())
+    if (m_askingAboutChange || !m_menus.save->isEnabled())
         return;
-    // A file replaced by a rename is a new file to the watcher.
-    if (!m_watcher->files().contains(path) && QFileInfo::exists(path))
-        m_watcher->addPath(path);
-    const save::FileFingerprint now = save::currentFingerprint(path);
-    if (!now.exists || now.sameContents(m_document->fingerprint()) || now.hash == m_changeSeen)
-        return;
-    m_changeSeen = now.hash;
-
     if (hasUnsavedEdits()) {
         statusBar()->showMessage(
             QStringLiteral(
@@ -368,29 +367,26 @@ void MainWindow::fileChangedOnDisk()
                 .arg(path));
         return;
     }
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("確認"),
-        QStringLiteral("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？").arg(path),
-        QMessageBox::NoButton, this);
-    QPushButton *reloadButton = box.addButton(QStringLiteral("読み込み直す"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.setDefaultButton(reloadButton);
-    box.setEscapeButton(cancel);
     m_askingAboutChange = true;
-    box.exec();
+    const bool reloadIt = askToReload(this, path);
     m_askingAboutChange = false;
-    if (box.clickedButton() == reloadButton)
+    if (reloadIt)
         reload();
+}
+
+save::SaveImage MainWindow::storedImage()
+{
+    // Pending page fields count too: store them into the working image, take it, and put it back.
+    const save::SaveImage kept = m_document->working();
+    storePages();
+    save::SaveImage stored = m_document->working();
+    m_document->working() = kept;
+    return stored;
 }
 
 bool MainWindow::hasUnsavedEdits()
 {
-    // Pending page fields count too: store them into the working image, compare, and put it back.
-    const save::SaveImage kept = m_document->working();
-    storePages();
-    const bool edited = m_document->workingDiffersFromReference();
-    m_document->working() = kept;
-    return edited;
+    return m_document->isEdited(storedImage());
 }
 
 void MainWindow::reload()
@@ -400,9 +396,9 @@ void MainWindow::reload()
         !m_document->working().isSlotValid(slot))
         return;
     // Stay on the slot that was shown.
-    for (QAction *action : m_slotActions)
+    for (QAction *action : m_menus.saveSlots)
         action->setChecked(false);
-    m_slotActions[slot]->setChecked(true);
+    m_menus.saveSlots[slot]->setChecked(true);
     m_document->setCurrentSlot(slot);
     loadPages();
 }
@@ -417,6 +413,8 @@ void MainWindow::loadPages()
 {
     for (EditorPage *page : m_pages)
         page->load();
+    m_document->absorbNormalisation(storedImage());
+    updateModified();
 }
 
 void MainWindow::storePages()

@@ -3,17 +3,19 @@
 // app/: the window around the pages: menus, the page list, revert-all, status-bar hints, settings,
 // the About box, screenshots and main().
 
+#include "app/main_menus.h"
 #include "app/settings.h"
+#include "save/save_image.h"
 
 #include <QMainWindow>
 
 #include <array>
 
 class QAction;
-class QFileSystemWatcher;
 class QPushButton;
 class QTabWidget;
 class EditorPage;
+class FileWatch;
 class StatusHints;
 
 class SaveDocument;
@@ -44,11 +46,12 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void buildMenus();
+    void connectMenus();
     void buildPages();
 
     // Loads path and shows its first valid slot; on failure keeps what was shown.
@@ -57,15 +60,24 @@ private:
     void chooseSlot(int slot);
     void openFromDialog();
     void revertVisiblePage();
-    void saveFile();
+    // True when the file was written.
+    bool saveFile();
+    // Before the user's edits would be lost: asks whether to save them. True when the caller may go
+    // on (nothing to lose, saved, or the user chose not to save).
+    bool confirmDiscardEdits();
     // Whether the save may overwrite the file: asks when another program has changed it.
     bool confirmOverwrite();
     void showAbout();
 
-    // Watching the open file for writes by other programs (which often replace it by a rename).
+    // Watching the open file for writes by other programs.
     void watchFile(const QString &path);
-    void fileChangedOnDisk();
+    void fileChangedOnDisk(const QString &path);
     bool hasUnsavedEdits();
+    // The working image with every page's pending fields stored into it; the working image stays.
+    save::SaveImage storedImage();
+    // The title names the open file and marks unsaved edits.
+    void updateTitle();
+    void updateModified();
     void reload();
 
     // Fill every page from the current slot / store every page's pending fields into it.
@@ -81,15 +93,10 @@ private:
     bool m_unattended = false;
     bool m_warned = false;
 
-    QFileSystemWatcher *m_watcher = nullptr;
+    FileWatch *m_fileWatch = nullptr;
     bool m_askingAboutChange = false;
-    QByteArray m_changeSeen; // hash of the foreign contents already reported
 
-    QAction *m_saveAction = nullptr;
-    QAction *m_slotActions[4] = {};
-    QAction *m_autoReadAction = nullptr;
-    QAction *m_backUpAction = nullptr;
-    QAction *m_doubleClickAction = nullptr;
+    MainMenus m_menus;
 
     QTabWidget *m_pageControl = nullptr;
     QPushButton *m_revertAllButton = nullptr;

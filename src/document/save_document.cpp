@@ -23,6 +23,7 @@ save::LoadResult SaveDocument::load(const QString &path)
         return result;
     m_reference = result.image;
     m_working = result.image;
+    m_clean = result.image;
     m_filePath = path;
     m_fingerprint = result.fingerprint;
     return result;
@@ -32,6 +33,7 @@ void SaveDocument::clearImages()
 {
     m_working.clear();
     m_reference.clear();
+    m_clean.clear();
 }
 
 save::WriteResult SaveDocument::save(bool backup)
@@ -41,6 +43,7 @@ save::WriteResult SaveDocument::save(bool backup)
     save::WriteResult result = save::writeSaveFile(m_filePath, written.fileContents(), backup);
     if (result.ok()) {
         m_reference = written;
+        m_clean = written;
         m_fingerprint = save::fingerprintOf(m_filePath, written.fileContents());
     }
     return result;
@@ -53,15 +56,41 @@ bool SaveDocument::changedOnDisk() const
     return !save::currentFingerprint(m_filePath).sameContents(m_fingerprint);
 }
 
-bool SaveDocument::workingDiffersFromReference() const
+namespace {
+// A save rewrites the checksums of the image it writes only, so they never count as an edit.
+constexpr int kChecksumsEnd = save::SaveImage::kChecksumOffset + 2 * save::SaveImage::kSlotCount;
+
+bool sameApartFromChecksums(const save::SaveImage &a, const save::SaveImage &b)
 {
+    const QByteArray &x = a.bytes();
+    const QByteArray &y = b.bytes();
+    return x.left(save::SaveImage::kChecksumOffset) == y.left(save::SaveImage::kChecksumOffset) &&
+           x.mid(kChecksumsEnd) == y.mid(kChecksumsEnd) && a.tail() == b.tail();
+}
+} // namespace
+
+void SaveDocument::absorbNormalisation(const save::SaveImage &stored)
+{
+    // The pages were just filled from the working image, so whatever a store would change now is
+    // the store's own doing (unused bits cleared, seconds dropped, values held to their fields).
+    // It becomes part of the clean image wherever the user has not touched that byte yet.
+    QByteArray clean = m_clean.bytes();
     const QByteArray &working = m_working.bytes();
-    const QByteArray &reference = m_reference.bytes();
-    // A save rewrites the checksums of the reference image only.
-    constexpr int checksumsEnd = save::SaveImage::kChecksumOffset + 2 * save::SaveImage::kSlotCount;
-    return working.left(save::SaveImage::kChecksumOffset) !=
-               reference.left(save::SaveImage::kChecksumOffset) ||
-           working.mid(checksumsEnd) != reference.mid(checksumsEnd) || m_working.tail() != m_reference.tail();
+    const QByteArray &after = stored.bytes();
+    bool changed = false;
+    for (int i = 0; i < save::SaveImage::kChecksumOffset; ++i) {
+        if (after[i] != working[i] && working[i] == clean[i]) {
+            clean[i] = after[i];
+            changed = true;
+        }
+    }
+    if (changed)
+        m_clean = save::SaveImage::fromFileContents(clean + m_clean.tail());
+}
+
+bool SaveDocument::isEdited(const save::SaveImage &stored) const
+{
+    return !sameApartFromChecksums(stored, m_clean);
 }
 
 void SaveDocument::revertRange(int begin, int end)

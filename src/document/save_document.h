@@ -52,8 +52,14 @@ public:
     // Whether another program has written different contents to the file since it was last loaded or
     // saved here. A file that has disappeared is not a change: saving writes it anew.
     bool changedOnDisk() const;
-    // Whether the working image differs from the reference image anywhere but the checksums.
-    bool workingDiffersFromReference() const;
+
+    // Unsaved edits are judged against a clean image: the file as loaded or saved, plus what storing
+    // unedited pages normalises. stored is the working image with every page's pending fields
+    // stored into it.
+    // After the pages were filled: takes in what storing them unedited would change.
+    void absorbNormalisation(const save::SaveImage &stored);
+    // Whether the user's edits make stored differ from the clean image (checksums aside).
+    bool isEdited(const save::SaveImage &stored) const;
 
     // Copies [begin, end) of the current slot from the reference image back into the working image.
     void revertRange(int begin, int end);
@@ -67,6 +73,7 @@ signals:
 private:
     save::SaveImage m_working;
     save::SaveImage m_reference;
+    save::SaveImage m_clean;
     QString m_filePath;
     save::FileFingerprint m_fingerprint;
     int m_currentSlot = 0;

@@ -45,6 +45,27 @@ bool parseHex(const QString &text, int *value)
     return ok;
 }
 
+// Full-width digits, letters and minus (what a Japanese input method types) as their ASCII forms.
+QChar halfWidth(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E)
+        return QChar(char16_t(u - 0xFF01 + 0x21));
+    return c;
+}
+
+// The text a field shows for what reached it: ASCII forms, no white space of any width.
+QString normalizedInput(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            result += halfWidth(c);
+    }
+    return result;
+}
+
 // A key that types one of these is a control character in the keyboard filter's sense, whatever
 // text the platform attaches to it.
 bool isCharacterWithControl(const QKeyEvent *event)
@@ -139,7 +160,8 @@ QString NumberEdit::textFor(int v) const
 QString NumberEdit::filtered(const QString &typed) const
 {
     QString accepted;
-    for (const QChar c : typed) {
+    for (QChar c : typed) {
+        c = halfWidth(c);
         if (c >= u'0' && c <= u'9')
             accepted += c;
         else if (m_asHex && c >= u'A' && c <= u'F')
@@ -246,16 +268,52 @@ void NumberEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void NumberEdit::holdRange()
 {
-    if (m_numOnly && hasRange()) {
-        const int v = value();
-        const int held = v > m_maximum ? m_maximum : (v < m_minimum ? m_minimum : v);
-        if (held != v) {
-            // The new text comes back here in range and announces itself.
-            setText(textFor(held));
+    if (!m_numOnly) {
+        emit valueChanged(value());
+        return;
+    }
+    // Whatever arrived (typed, pasted, dropped, composed or set by code), the field shows the
+    // number it stores: white space and full-width forms are normalised, leading zeros and lower
+    // case dropped, a value out of range held, and a text that is no number refused. An empty
+    // text stays while the user edits; it counts as 0 and becomes "0" when the field is left.
+    const QString input = normalizedInput(text());
+    if (input.isEmpty()) {
+        if (hasRange() && (m_minimum > 0 || m_maximum < 0)) {
+            // Empty counts as 0, which this range does not hold.
+            setText(textFor(qBound(m_minimum, 0, m_maximum)));
             return;
         }
+        if (!text().isEmpty()) {
+            setText(QString());
+            return;
+        }
+        m_accepted.clear();
+        emit valueChanged(0);
+        return;
     }
-    emit valueChanged(value());
+    int v = 0;
+    if (!(m_asHex ? parseHex(input, &v) : parseDecimal(input, &v))) {
+        // The refused text gives way to the last one the field took.
+        setText(m_accepted == text() ? textFor(0) : m_accepted);
+        return;
+    }
+    if (hasRange())
+        v = qBound(m_minimum, v, m_maximum);
+    const QString shown = textFor(v);
+    if (shown != text()) {
+        // The new text comes back here and announces itself.
+        setText(shown);
+        return;
+    }
+    m_accepted = shown;
+    emit valueChanged(v);
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (m_numOnly && text().isEmpty())
+        setText(textFor(hasRange() ? qBound(m_minimum, 0, m_maximum) : 0));
+    QLineEdit::focusOutEvent(event);
 }
 
 void NumberEdit::step(int delta)

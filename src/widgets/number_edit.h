@@ -59,6 +59,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
@@ -72,5 +73,6 @@ private:
     int m_maximum = 0;
     bool m_asHex = false;
     bool m_numOnly = true;
+    QString m_accepted = QStringLiteral("0"); // the last text the field took, restored over a refused one
     int m_gameMaximum = 0;
 };

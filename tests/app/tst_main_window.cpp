@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -381,8 +382,14 @@ void MainWindowTest::failedLoadKeepsWhatIsShown()
     window->openFile(good);
     window->document()->workingSlot().setU8(0x10, 0xEE); // an edit that must survive
 
-    auto answer = support::pressOkOnNextMessageBox();
+    // The edit is not saved; the load fails and the edit is still there.
+    std::optional<support::ModalAnswer> warning;
+    auto question = support::pressButtonOnNextMessageBox(
+        QStringLiteral("保存しない"), [&] { warning.emplace(support::pressOkOnNextMessageBox()); });
     window->openFile(bad);
+    VERIFY_MODAL_ANSWERED(question);
+    QVERIFY(warning);
+    auto &answer = *warning;
     VERIFY_MODAL_ANSWERED(answer);
     QCOMPARE(answer.text(), message);
     QCOMPARE(window->document()->filePath(), good);
@@ -754,12 +761,19 @@ void MainWindowTest::everyHintedNameIsOneControl()
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     for (const QString &name : names) {
         const qsizetype found = window->findChildren<QWidget *>(name).size();
-        QVERIFY2(found == 1, qPrintable(QStringLiteral("%1: %2 controls, expected one").arg(name).arg(found)));
+        QVERIFY2(found == 1,
+                 qPrintable(QStringLiteral("%1: %2 controls, expected one").arg(name).arg(found)));
     }
 }
 
 void MainWindowTest::aboutBoxShowsLinks()
 {
+    // As the program runs: its font is set in pixels.
+    const QFont appFont = QApplication::font();
+    QFont pixelFont = appFont;
+    pixelFont.setPixelSize(12);
+    QApplication::setFont(pixelFont);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(appFont); });
     auto window = makeWindow();
     auto answer = support::answerNextModal([](QWidget *modal) {
         QCOMPARE(modal->objectName(), QStringLiteral("TInfoForm"));
@@ -777,6 +791,14 @@ void MainWindowTest::aboutBoxShowsLinks()
             if (!texts.contains(QString::fromUtf8(expected)))
                 support::reportModalProblem(QStringLiteral("no label %1").arg(QString::fromUtf8(expected)));
         }
+        // The title stands out, although the program font is set in pixels.
+        const auto labels = modal->findChildren<QLabel *>();
+        const auto title = std::find_if(labels.begin(), labels.end(), [](QLabel *label) {
+            return label->text() == QLatin1String("Aldervale");
+        });
+        if (title == labels.end() ||
+            QFontInfo((*title)->font()).pixelSize() <= QFontInfo(mail->font()).pixelSize())
+            support::reportModalProblem(QStringLiteral("title not enlarged"));
         modal->findChild<QPushButton *>()->click();
     });
     window->findChild<QAction *>(QStringLiteral("About1"))->trigger();

@@ -253,6 +253,29 @@ ModalAnswer pressOkOnNextMessageBox()
     });
 }
 
+ModalAnswer pressButtonOnNextMessageBox(const QString &buttonText, std::function<void()> before)
+{
+    return ModalAnswer([buttonText, before](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QAbstractButton *chosen = nullptr;
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
+            if (button->text() == buttonText)
+                chosen = button;
+        }
+        if (!chosen) {
+            reportModalProblem(QStringLiteral("%1 has no button '%2'").arg(describe(modal), buttonText));
+            if (box)
+                box->reject();
+            else
+                modal->close();
+            return;
+        }
+        if (before)
+            before();
+        chosen->click();
+    });
+}
+
 QString missingChildMessage(const QObject *parent, const QString &name, const char *typeName, int matches)
 {
     if (!parent)

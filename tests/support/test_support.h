@@ -93,6 +93,10 @@ template <typename T> [[nodiscard]] ModalAnswer answerNextDialog(std::function<v
 // Clicks the OK button of the next message box; its title, text, icon and buttons are kept in
 // the answer. A modal that is not a message box or has no OK button is recorded as a problem.
 [[nodiscard]] ModalAnswer pressOkOnNextMessageBox();
+// Clicks the button captioned buttonText of the next message box, after running before (which may
+// arm the answer to a modal that the click will open).
+[[nodiscard]] ModalAnswer pressButtonOnNextMessageBox(const QString &buttonText,
+                                                      std::function<void()> before = {});
 
 // Fails the current test function with a clear message unless a modal was answered cleanly.
 #define VERIFY_MODAL_ANSWERED(answer) QVERIFY2((answer).wait(), qPrintable((answer).failureMessage()))

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
@@ -72,6 +74,9 @@ private slots:
     void clipboardShortcutsAreRejected();
     void contextMenuPasteIsHeld_data();
     void contextMenuPasteIsHeld();
+    void shownTextIsTheStoredValue_data();
+    void shownTextIsTheStoredValue();
+    void leftEmptyShowsZero();
     void textSetByCodeIsHeld();
     void setValue_data();
     void setValue();
@@ -202,10 +207,10 @@ void NumberEditTest::contextMenuPasteIsHeld_data()
                                        << "255" << 255;
     QTest::newRow("negative") << false << "-5"
                               << "0" << 0;
-    QTest::newRow("not a number stays, counts as 0") << false << "12a"
-                                                     << "12a" << 0;
-    QTest::newRow("hex lower case") << true << "ff"
-                                    << "ff" << 255;
+    QTest::newRow("not a number is refused") << false << "12a"
+                                             << "0" << 0;
+    QTest::newRow("hex lower case shown upper") << true << "ff"
+                                                << "FF" << 255;
     QTest::newRow("hex above the maximum") << true << "1ff"
                                            << "FF" << 255;
 }
@@ -227,6 +232,86 @@ void NumberEditTest::contextMenuPasteIsHeld()
     QCOMPARE(m_edit->value(), value);
     QVERIFY(!changes.isEmpty());
     QCOMPARE(changes.last().at(0).toInt(), value);
+}
+
+void NumberEditTest::shownTextIsTheStoredValue_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+
+    for (const char *route : {"pasted", "composed", "code"}) {
+        const QString r = QLatin1String(route);
+        QTest::addRow("%s leading space", route) << r << false << " 50"
+                                                 << "50" << 50;
+        QTest::addRow("%s trailing ideographic space", route) << r << false << "12\u3000"
+                                                              << "12" << 12;
+        QTest::addRow("%s full-width digits", route) << r << false << "\uFF15\uFF10"
+                                                     << "50" << 50;
+        QTest::addRow("%s full-width above the maximum", route) << r << false << "\uFF13\uFF10\uFF10"
+                                                                << "255" << 255;
+        QTest::addRow("%s leading zeros", route) << r << false << "007"
+                                                 << "7" << 7;
+        QTest::addRow("%s full-width hex", route) << r << true << "\uFF46\uFF21"
+                                                  << "FA" << 0xFA;
+    }
+    // Typing goes through the key filter, which takes full-width digits as digits.
+    QTest::newRow("typed full-width digits") << "typed" << false << "\uFF14\uFF12"
+                                             << "42" << 42;
+    QTest::newRow("typed full-width hex") << "typed" << true << "\uFF43"
+                                          << "C" << 0xC;
+    // What is no number at all leaves the field as it was.
+    QTest::newRow("pasted words") << "pasted" << false << "abc"
+                                  << "0" << 0;
+    QTest::newRow("composed kana") << "composed" << false << "\u3042"
+                                   << "0" << 0;
+}
+
+void NumberEditTest::shownTextIsTheStoredValue()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, hex);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+
+    m_edit->setAsHex(hex);
+    m_edit->selectAll();
+    if (route == QLatin1String("pasted")) {
+        pasteThroughContextMenu(m_edit, input);
+        if (QTest::currentTestFailed())
+            return;
+    } else if (route == QLatin1String("composed")) {
+        QInputMethodEvent composed;
+        composed.setCommitString(input);
+        QCoreApplication::sendEvent(m_edit, &composed);
+    } else if (route == QLatin1String("typed")) {
+        // As a keyboard layout that types full-width characters sends them (QTest sends Latin-1 only).
+        for (const QChar c : input) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(m_edit, &press);
+        }
+    } else {
+        m_edit->setText(input);
+    }
+    QCOMPARE(m_edit->text(), shown);
+    QCOMPARE(m_edit->value(), value);
+    QCOMPARE(m_edit->textFor(m_edit->value()), m_edit->text());
+}
+
+void NumberEditTest::leftEmptyShowsZero()
+{
+    m_edit->setText(QStringLiteral("12"));
+    m_edit->selectAll();
+    QTest::keyClick(m_edit, Qt::Key_Backspace);
+    // Emptied while editing, it stays empty and counts as 0 ...
+    QCOMPARE(m_edit->text(), QString());
+    QCOMPARE(m_edit->value(), 0);
+    // ... and shows the 0 it stores once the user moves on.
+    m_edit->clearFocus();
+    QCOMPARE(m_edit->text(), QStringLiteral("0"));
 }
 
 void NumberEditTest::textSetByCodeIsHeld()
@@ -292,29 +377,40 @@ void NumberEditTest::valueOfText_data()
 {
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // a text that is no number gives way to the field's last one
     QTest::addColumn<int>("value");
 
-    QTest::newRow("empty") << false << "" << 0;
-    QTest::newRow("decimal") << false << "123" << 123;
-    QTest::newRow("letters in decimal") << false << "12a" << 0;
-    QTest::newRow("sign alone") << false << "-" << 0;
-    QTest::newRow("beyond 32 bits") << false << "99999999999" << 0;
-    QTest::newRow("hex") << true << "1aF" << 0x1AF;
-    QTest::newRow("hex with prefix") << true << "0x10" << 0;
-    QTest::newRow("hex negative") << true << "FFFFFFFE" << -2;
-    QTest::newRow("hex beyond 32 bits") << true << "100000000" << 0;
+    QTest::newRow("empty") << false << ""
+                           << "" << 0;
+    QTest::newRow("decimal") << false << "123"
+                             << "123" << 123;
+    QTest::newRow("letters in decimal") << false << "12a"
+                                        << "0" << 0;
+    QTest::newRow("sign alone") << false << "-"
+                                << "0" << 0;
+    QTest::newRow("beyond 32 bits") << false << "99999999999"
+                                    << "0" << 0;
+    QTest::newRow("hex") << true << "1aF"
+                         << "1AF" << 0x1AF;
+    QTest::newRow("hex with prefix") << true << "0x10"
+                                     << "0" << 0;
+    QTest::newRow("hex negative") << true << "FFFFFFFE"
+                                  << "FFFFFFFE" << -2;
+    QTest::newRow("hex beyond 32 bits") << true << "100000000"
+                                        << "0" << 0;
 }
 
 void NumberEditTest::valueOfText()
 {
     QFETCH(bool, hex);
     QFETCH(QString, text);
+    QFETCH(QString, shown);
     QFETCH(int, value);
 
     m_edit->setRange(0, 0);
     m_edit->setAsHex(hex);
     m_edit->setText(text);
-    QCOMPARE(m_edit->text(), text);
+    QCOMPARE(m_edit->text(), shown);
     QCOMPARE(m_edit->value(), value);
 }
 

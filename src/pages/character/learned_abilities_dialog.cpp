@@ -5,6 +5,7 @@
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
+#include "widgets/screen_fit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,7 +33,9 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *grid = new QGridLayout;
+    auto *boxes = new QWidget;
+    auto *grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(2);
     for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k) {
@@ -43,7 +46,9 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
         m_boxes[k] = box;
         grid->addWidget(box, k % kRowsPerColumn, k / kRowsPerColumn);
     }
-    layout->addLayout(grid);
+    // 108 boxes are taller than a small screen: they scroll there, the buttons stay.
+    auto *area = new ScreenFittingArea(boxes, this);
+    layout->addWidget(area);
 
     QHBoxLayout *bottom = makeOkCancelRow(this, QStringLiteral("Button3"), QStringLiteral("Button4"));
     auto *countLabel = new QLabel(QStringLiteral("アビリティの数"), this);
@@ -63,6 +68,7 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     layout->addSpacing(8);
     layout->addLayout(bottom);
 
+    area->fitDialog(this);
     connect(all, &QPushButton::clicked, this, &LearnedAbilitiesDialog::toggleAll);
     connect(tidy, &QPushButton::clicked, this, &LearnedAbilitiesDialog::tidyUp);
 

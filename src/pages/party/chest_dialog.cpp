@@ -5,6 +5,7 @@
 #include "widgets/check_list.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
+#include "widgets/screen_fit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -143,8 +144,10 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
     buttons->insertWidget(0, all);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs, 1);
+    auto *area = new ScreenFittingArea(tabs, this);
+    layout->addWidget(area, 1);
     layout->addLayout(buttons);
+    area->fitDialog(this);
     setFixedSize(sizeHint().expandedTo(kDesignedSize));
 
     const save::ChestFlags opened = save::readChestFlags(document->workingSlot());

@@ -4,6 +4,7 @@
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
+#include "widgets/screen_fit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -107,8 +108,10 @@ LearnedMagicDialog::LearnedMagicDialog(const SaveDocument *document, QWidget *pa
     buttons->insertWidget(0, all);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs, 1);
+    auto *area = new ScreenFittingArea(tabs, this);
+    layout->addWidget(area, 1);
     layout->addLayout(buttons);
+    area->fitDialog(this);
     setFixedSize(sizeHint().expandedTo(kDesignedSize));
 
     const save::LearnedMagic learned = save::readLearnedMagic(document->workingSlot());

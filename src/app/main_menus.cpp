@@ -1,0 +1,58 @@
+#include "app/main_menus.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QAction *addEntry(QMenu *menu, const char *name, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction *addOption(QMenu *menu, const char *name, const QString &text, bool checked)
+{
+    QAction *action = addEntry(menu, name, text);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+} // namespace
+
+MainMenus buildMainMenus(QMenuBar *bar)
+{
+    MainMenus menus;
+    QMenu *file = bar->addMenu(QStringLiteral("ファイル"));
+    file->setObjectName(QStringLiteral("File1"));
+    menus.open = addEntry(file, "Open1", QStringLiteral("開く"));
+    menus.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menus.save = addEntry(file, "Save1", QStringLiteral("保存"));
+    menus.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    menus.save->setEnabled(false);
+    file->addSeparator();
+    menus.exit = addEntry(file, "Exit1", QStringLiteral("終了"));
+    menus.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *slotMenu = bar->addMenu(QStringLiteral("データ選択"));
+    slotMenu->setObjectName(QStringLiteral("Data1"));
+    const char *const slotNames[] = {"N11", "N21", "N31", "N41"};
+    for (int s = 0; s < int(menus.saveSlots.size()); ++s) {
+        QAction *action = addEntry(slotMenu, slotNames[s], QStringLiteral("セーブデータ%1").arg(s + 1));
+        action->setData(s); // the slot index, as the entry's tag
+        action->setCheckable(true);
+        action->setEnabled(false);
+        menus.saveSlots[s] = action;
+    }
+
+    QMenu *options = bar->addMenu(QStringLiteral("オプション"));
+    options->setObjectName(QStringLiteral("Option1"));
+    menus.autoRead = addOption(options, "srm1", QStringLiteral("srmファイルを自動読込"), false);
+    menus.backUp = addOption(options, "N4", QStringLiteral("バックアップファイルを作成"), false);
+    menus.doubleClick = addOption(options, "N5", QStringLiteral("ダブルクリックで決定"), true);
+    options->addSeparator();
+    menus.about = addEntry(options, "About1", QStringLiteral("バージョン情報"));
+    return menus;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+class QAction;
+class QMenuBar;
+
+// The menu bar's entries under their names and captions; the main window connects them.
+struct MainMenus {
+    QAction *open = nullptr;
+    QAction *save = nullptr; // disabled until a slot is shown
+    QAction *exit = nullptr;
+    std::array<QAction *, 4> saveSlots{}; // checkable, disabled until their slot holds a save; data = slot
+    QAction *autoRead = nullptr;
+    QAction *backUp = nullptr;
+    QAction *doubleClick = nullptr; // checked by default
+    QAction *about = nullptr;
+};
+
+// Fills bar with the three menus (ファイル, データ選択, オプション) and returns their entries.
+MainMenus buildMainMenus(QMenuBar *bar);

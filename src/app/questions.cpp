@@ -1,0 +1,60 @@
+#include "app/questions.h"
+
+#include "save/save_file.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+using Choice = std::pair<QString, QMessageBox::ButtonRole>;
+
+// Asks text with the choices as buttons, in order; returns the index of the one pressed, or the
+// escape choice's index when the box is closed otherwise.
+int ask(QWidget *parent, const QString &text, std::initializer_list<Choice> choices, int defaultChoice,
+        int escapeChoice)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton, parent);
+    QList<QPushButton *> buttons;
+    for (const Choice &choice : choices)
+        buttons.append(box.addButton(choice.first, choice.second));
+    box.setDefaultButton(buttons[defaultChoice]);
+    box.setEscapeButton(buttons[escapeChoice]);
+    box.exec();
+    const qsizetype pressed = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return pressed < 0 ? escapeChoice : int(pressed);
+}
+} // namespace
+
+SaveEditsAnswer askToSaveEdits(QWidget *parent)
+{
+    const int pressed = ask(parent, QStringLiteral("変更を保存しますか？"),
+                            {{QStringLiteral("保存"), QMessageBox::AcceptRole},
+                             {QStringLiteral("保存しない"), QMessageBox::DestructiveRole},
+                             {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+                            0, 2);
+    return pressed == 0   ? SaveEditsAnswer::Save
+           : pressed == 1 ? SaveEditsAnswer::Discard
+                          : SaveEditsAnswer::Cancel;
+}
+
+bool askToOverwrite(QWidget *parent, const QString &path)
+{
+    // Cancel is the default: overwriting loses the other program's writing.
+    return ask(parent, save::messages::changedOnDisk(path),
+               {{QStringLiteral("上書き"), QMessageBox::AcceptRole},
+                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+               1, 1) == 0;
+}
+
+bool askToReload(QWidget *parent, const QString &path)
+{
+    return ask(parent,
+               QStringLiteral("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？")
+                   .arg(path),
+               {{QStringLiteral("読み込み直す"), QMessageBox::AcceptRole},
+                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+               0, 1) == 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The editor's questions: message boxes titled "確認" whose buttons say what they do.
+
+enum class SaveEditsAnswer { Save, Discard, Cancel };
+// "変更を保存しますか？" with 保存 / 保存しない / キャンセル, before the user's edits would be lost.
+SaveEditsAnswer askToSaveEdits(QWidget *parent);
+// Whether to overwrite a file another program has changed since it was loaded (上書き / キャンセル).
+bool askToOverwrite(QWidget *parent, const QString &path);
+// Whether to load a file again that another program has changed (読み込み直す / キャンセル).
+bool askToReload(QWidget *parent, const QString &path);

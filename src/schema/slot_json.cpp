@@ -1,0 +1,435 @@
+#include "schema/slot_json.h"
+
+#include "tables/character_codes.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <cmath>
+#include <optional>
+
+namespace schema {
+
+namespace {
+
+using save::layout::Range;
+namespace layout = save::layout;
+
+const QString kSchemaKey = QStringLiteral("schema");
+const QString kSlotKey = QStringLiteral("slot");
+const QString kIdKey = QStringLiteral("id");
+const QString kNameKey = QStringLiteral("name");
+
+// One step of a path: an object key, or an array index when index >= 0.
+struct Segment {
+    QString key;
+    int index = -1;
+};
+
+QList<Segment> splitPath(const QString &path)
+{
+    QList<Segment> segments;
+    int i = 0;
+    while (i < path.size()) {
+        if (path.at(i) == QLatin1Char('.')) {
+            ++i;
+        } else if (path.at(i) == QLatin1Char('[')) {
+            const int close = path.indexOf(QLatin1Char(']'), i);
+            segments.append({QString(), path.mid(i + 1, close - i - 1).toInt()});
+            i = close + 1;
+        } else {
+            int end = i;
+            while (end < path.size() && path.at(end) != QLatin1Char('.') && path.at(end) != QLatin1Char('['))
+                ++end;
+            segments.append({path.mid(i, end - i), -1});
+            i = end;
+        }
+    }
+    return segments;
+}
+
+QJsonValue insertAt(const QJsonValue &node, const QList<Segment> &segments, int at, const QJsonValue &value)
+{
+    if (at == segments.size())
+        return value;
+    const Segment &segment = segments.at(at);
+    if (segment.index >= 0) {
+        QJsonArray array = node.toArray();
+        while (array.size() <= segment.index)
+            array.append(QJsonValue());
+        array[segment.index] = insertAt(array.at(segment.index), segments, at + 1, value);
+        return array;
+    }
+    QJsonObject object = node.toObject();
+    object[segment.key] = insertAt(object.value(segment.key), segments, at + 1, value);
+    return object;
+}
+
+QJsonValue jsonValue(const Leaf &leaf, const Value &value)
+{
+    switch (leaf.property->kind) {
+    case Kind::Flag:
+        return value.number != 0;
+    case Kind::Identifier:
+        return QJsonObject{{kIdKey, qint64(value.number)},
+                           {kNameKey, leaf.property->valueName(value.number)}};
+    case Kind::Name: {
+        // The text when it encodes back to the same codes, else the codes themselves.
+        if (const std::optional<QString> text = nameText(value.codes))
+            return *text;
+        QJsonArray codes;
+        for (char code : value.codes)
+            codes.append(int(quint8(code)));
+        return codes;
+    }
+    case Kind::Number:
+        break;
+    }
+    return qint64(value.number);
+}
+
+// The element object of a leaf whose array holds objects ("jobs[3]" of "jobs[3].level"), or empty.
+QString elementObjectPath(const Leaf &leaf)
+{
+    if (leaf.property->count == 0 || !QByteArray(leaf.property->key).contains("[]."))
+        return {};
+    const int close = leaf.path.lastIndexOf(QLatin1Char(']'));
+    return leaf.path.left(close + 1);
+}
+
+// What the document may hold at a path that is not a leaf.
+struct Container {
+    bool array = false;
+    int length = 0;
+    bool named = false; // may carry a "name" beside its values
+};
+
+struct Shape {
+    QHash<QString, const Leaf *> leaves;
+    QHash<QString, Container> containers;
+};
+
+const Shape &shape()
+{
+    static const Shape built = [] {
+        Shape s;
+        s.containers.insert(QString(), Container{});
+        for (const Leaf &leaf : leaves()) {
+            s.leaves.insert(leaf.path, &leaf);
+            for (int i = 0; i < leaf.path.size(); ++i) {
+                const QChar c = leaf.path.at(i);
+                if (c != QLatin1Char('.') && c != QLatin1Char('['))
+                    continue;
+                Container &container = s.containers[leaf.path.left(i)];
+                if (c == QLatin1Char('[')) {
+                    container.array = true;
+                    const int close = leaf.path.indexOf(QLatin1Char(']'), i);
+                    container.length =
+                        std::max(container.length, leaf.path.mid(i + 1, close - i - 1).toInt() + 1);
+                }
+            }
+            if (leaf.property->elementName) {
+                const QString element = elementObjectPath(leaf);
+                if (!element.isEmpty())
+                    s.containers[element].named = true;
+            }
+        }
+        return s;
+    }();
+    return built;
+}
+
+QString childPath(const QString &parent, const QString &key)
+{
+    return parent.isEmpty() ? key : parent + QLatin1Char('.') + key;
+}
+
+QString typeName(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("a boolean");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
+}
+
+// An unsigned integer 0..maximum, or the problem with the value.
+std::optional<quint32> parseInteger(const QJsonValue &value, quint32 maximum, const QString &path,
+                                    QString &error)
+{
+    if (!value.isDouble()) {
+        error = QStringLiteral("%1: expected an integer 0-%2, got %3")
+                    .arg(path)
+                    .arg(maximum)
+                    .arg(typeName(value));
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (number != std::floor(number)) {
+        error = QStringLiteral("%1: expected an integer 0-%2, got %3").arg(path).arg(maximum).arg(number);
+        return std::nullopt;
+    }
+    if (number < 0 || number > double(maximum)) {
+        error = QStringLiteral("%1: %2 is out of range 0-%3").arg(path).arg(qint64(number)).arg(maximum);
+        return std::nullopt;
+    }
+    return quint32(number);
+}
+
+std::optional<quint32> parseNumber(const Leaf &leaf, const QJsonValue &value, QString &error)
+{
+    const Property &property = *leaf.property;
+    switch (property.kind) {
+    case Kind::Flag:
+        if (!value.isBool()) {
+            error = QStringLiteral("%1: expected true or false, got %2").arg(leaf.path, typeName(value));
+            return std::nullopt;
+        }
+        return value.toBool() ? 1u : 0u;
+    case Kind::Identifier:
+        if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                if (it.key() != kIdKey && it.key() != kNameKey) {
+                    error = QStringLiteral("%1: unknown key \"%2\"").arg(leaf.path, it.key());
+                    return std::nullopt;
+                }
+            }
+            if (!object.contains(kIdKey)) {
+                error = QStringLiteral("%1: the \"id\" is missing").arg(leaf.path);
+                return std::nullopt;
+            }
+            return parseInteger(object.value(kIdKey), property.maximum, leaf.path + QStringLiteral(".id"),
+                                error);
+        }
+        return parseInteger(value, property.maximum, leaf.path, error);
+    case Kind::Number:
+    case Kind::Name:
+        break;
+    }
+    return parseInteger(value, property.maximum, leaf.path, error);
+}
+
+std::optional<QByteArray> parseName(const Leaf &leaf, const QJsonValue &value, QString &error)
+{
+    const int length = int(leaf.property->maximum);
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (!tables::canEncodeName(text)) {
+            error = QStringLiteral("%1: \"%2\" does not fit a name: at most %3 of the game's name characters")
+                        .arg(leaf.path, text)
+                        .arg(length);
+            return std::nullopt;
+        }
+        return tables::encodeName(text);
+    }
+    if (value.isArray() && value.toArray().size() == length) {
+        QByteArray codes;
+        const QJsonArray array = value.toArray();
+        for (int i = 0; i < length; ++i) {
+            const std::optional<quint32> code =
+                parseInteger(array.at(i), 0xFF, leaf.path + QStringLiteral("[%1]").arg(i), error);
+            if (!code)
+                return std::nullopt;
+            codes.append(char(*code));
+        }
+        return codes;
+    }
+    error = QStringLiteral("%1: expected a name (a string) or an array of %2 character codes, got %3")
+                .arg(leaf.path)
+                .arg(length)
+                .arg(value.isArray() ? QStringLiteral("an array of %1 entries").arg(value.toArray().size())
+                                     : typeName(value));
+    return std::nullopt;
+}
+
+std::optional<Value> parseLeaf(const Leaf &leaf, const QJsonValue &value, QString &error)
+{
+    const Property &property = *leaf.property;
+    if (property.kind == Kind::Name) {
+        const std::optional<QByteArray> codes = parseName(leaf, value, error);
+        if (!codes)
+            return std::nullopt;
+        return Value{0, *codes};
+    }
+    const std::optional<quint32> number = parseNumber(leaf, value, error);
+    if (!number)
+        return std::nullopt;
+    return Value{*number, {}};
+}
+struct Assignment {
+    const Leaf *leaf;
+    Value value;
+};
+
+// Checks the value at path against the table and collects the values it assigns.
+bool collect(const QString &path, const QJsonValue &value, QList<Assignment> &assignments, QString &error)
+{
+    const Shape &s = shape();
+    if (const Leaf *leaf = s.leaves.value(path)) {
+        const std::optional<Value> parsed = parseLeaf(*leaf, value, error);
+        if (!parsed)
+            return false;
+        assignments.append({leaf, *parsed});
+        return true;
+    }
+    const auto container = s.containers.constFind(path);
+    if (container == s.containers.constEnd()) {
+        error = QStringLiteral("unknown key: %1").arg(path);
+        return false;
+    }
+    if (container->array) {
+        if (!value.isArray()) {
+            error = QStringLiteral("%1: expected an array of %2 entries, got %3")
+                        .arg(path)
+                        .arg(container->length)
+                        .arg(typeName(value));
+            return false;
+        }
+        const QJsonArray array = value.toArray();
+        if (array.size() != container->length) {
+            error = QStringLiteral("%1: expected an array of %2 entries, got %3 entries")
+                        .arg(path)
+                        .arg(container->length)
+                        .arg(array.size());
+            return false;
+        }
+        for (int i = 0; i < array.size(); ++i) {
+            if (!collect(path + QStringLiteral("[%1]").arg(i), array.at(i), assignments, error))
+                return false;
+        }
+        return true;
+    }
+    if (!value.isObject()) {
+        error = QStringLiteral("%1: expected an object, got %2").arg(path, typeName(value));
+        return false;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (container->named && it.key() == kNameKey)
+            continue;
+        if (!collect(childPath(path, it.key()), it.value(), assignments, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QJsonObject exportSlot(const save::SaveImage &image, int slot)
+{
+    const save::ConstSlot data = image.slot(slot);
+    QJsonValue root = QJsonObject{{kSchemaKey, kSchemaVersion}, {kSlotKey, slot + 1}};
+    for (const Leaf &leaf : leaves()) {
+        root = insertAt(root, splitPath(leaf.path), 0, jsonValue(leaf, leaf.read(data)));
+        const QString element = elementObjectPath(leaf);
+        if (!element.isEmpty() && leaf.property->elementName)
+            root = insertAt(root, splitPath(element + QStringLiteral(".name")), 0, leaf.elementName());
+    }
+    return root.toObject();
+}
+
+ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document)
+{
+    ImportResult result;
+    QJsonObject fields = document;
+    if (fields.contains(kSchemaKey)) {
+        const QJsonValue version = fields.take(kSchemaKey);
+        if (!version.isDouble() || version.toDouble() != kSchemaVersion) {
+            result.ok = false;
+            result.error =
+                QStringLiteral("schema: version %1 is not supported (this program reads version %2)")
+                    .arg(version.isDouble() ? QString::number(version.toDouble()) : typeName(version))
+                    .arg(kSchemaVersion);
+            return result;
+        }
+    }
+    if (fields.contains(kSlotKey)) {
+        // Which slot the document came from; it may be applied to any slot.
+        QString error;
+        const std::optional<quint32> from =
+            parseInteger(fields.take(kSlotKey), save::SaveImage::kSlotCount, kSlotKey, error);
+        if (!from || *from == 0) {
+            result.ok = false;
+            result.error =
+                from ? QStringLiteral("slot: 0 is out of range 1-%1").arg(save::SaveImage::kSlotCount)
+                     : error;
+            return result;
+        }
+    }
+
+    QList<Assignment> assignments;
+    if (!collect(QString(), fields, assignments, result.error)) {
+        result.ok = false;
+        return result;
+    }
+    save::Slot target = image.slot(slot);
+    for (const Assignment &assignment : assignments) {
+        if (assignment.leaf->read(target) != assignment.value) {
+            assignment.leaf->write(target, assignment.value);
+            ++result.changedValues;
+        }
+    }
+    return result;
+}
+
+QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)
+{
+    QList<Difference> differences;
+    for (const Leaf &leaf : leaves()) {
+        const Value valueA = leaf.read(a);
+        const Value valueB = leaf.read(b);
+        if (valueA != valueB)
+            differences.append({&leaf, valueA, valueB});
+    }
+    return differences;
+}
+
+QList<Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot &b)
+{
+    // The bits of each slot byte that some value is read from: flipping the bit alone in an empty
+    // slot changes the value. Learned from the codecs, so bits that stand for nothing stay unknown.
+    static const QList<quint8> known = [] {
+        QList<quint8> owned(layout::kSlotSize, 0);
+        save::SaveImage scratch;
+        save::Slot slot = scratch.slot(0);
+        for (const Leaf &leaf : leaves()) {
+            const Value empty = leaf.read(slot);
+            const Range range = leaf.bytes();
+            for (int offset = range.begin; offset < range.end; ++offset) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    slot.setU8(offset, quint8(1u << bit));
+                    if (!(leaf.read(slot) == empty))
+                        owned[offset] |= quint8(1u << bit);
+                }
+                slot.setU8(offset, 0);
+            }
+        }
+        return owned;
+    }();
+    QList<Range> ranges;
+    for (int offset = 0; offset < layout::kSlotSize; ++offset) {
+        if (((a.u8(offset) ^ b.u8(offset)) & ~known.at(offset)) == 0)
+            continue;
+        if (!ranges.isEmpty() && ranges.last().end == offset)
+            ranges.last().end = offset + 1;
+        else
+            ranges.append({offset, offset + 1});
+    }
+    return ranges;
+}
+
+} // namespace schema

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "save/save_image.h"
+#include "save/slot_layout.h"
+#include "schema/slot_properties.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// A slot as a JSON document of the property table, and back; and what differs between two slots.
+namespace schema {
+
+// Every field of slot (0-3) as a document: {"schema": 1, "slot": 1-4, ...}, identifiers as
+// {"id": n, "name": "..."}, each value exactly as stored.
+QJsonObject exportSlot(const save::SaveImage &image, int slot);
+
+// Outcome of applying a document: the first problem found (naming the key), or how many values changed.
+struct ImportResult {
+    bool ok = true;
+    QString error;
+    int changedValues = 0;
+};
+
+// Checks the whole document first, then writes each value that differs from the slot's through its
+// codec; keys that are absent, and "name" beside identifiers, leave the slot alone. On an error the
+// image is untouched. Checksums are not updated here.
+ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document);
+
+// A value that differs between two slots.
+struct Difference {
+    const Leaf *leaf = nullptr;
+    Value a;
+    Value b;
+};
+// The leaves whose values differ, in export order.
+QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b);
+
+// Runs of slot bytes, [begin, end), that differ between the slots in bits that belong to no property.
+QList<save::layout::Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot &b);
+
+} // namespace schema

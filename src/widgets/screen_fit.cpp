@@ -1,0 +1,49 @@
+#include "widgets/screen_fit.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+// Room a window manager's frame and title bar take around a dialog.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 48;
+} // namespace
+
+ScreenFittingArea::ScreenFittingArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(content);
+}
+
+void ScreenFittingArea::fitDialog(QDialog *dialog)
+{
+    const QSize natural = widget()->sizeHint();
+    setMinimumSize(natural);
+    const QWidget *anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
+    const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize room =
+        screen->availableGeometry().size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+    dialog->layout()->activate();
+    const QSize whole = dialog->layout()->totalSizeHint();
+    const int tooTall = std::max(0, whole.height() - room.height());
+    const int tooWide = std::max(0, whole.width() - room.width());
+    if (tooTall == 0 && tooWide == 0)
+        return;
+    // A scroll bar takes room of its own across the direction it scrolls.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize fitted(natural.width() - tooWide, natural.height() - tooTall);
+    if (tooTall > 0 && tooWide == 0)
+        fitted.rwidth() = std::min(natural.width() + bar, room.width() - (whole.width() - natural.width()));
+    if (tooWide > 0 && tooTall == 0)
+        fitted.rheight() =
+            std::min(natural.height() + bar, room.height() - (whole.height() - natural.height()));
+    setMinimumSize(fitted.expandedTo(QSize(4 * bar, 4 * bar)));
+    setMaximumSize(natural + QSize(bar, bar));
+}

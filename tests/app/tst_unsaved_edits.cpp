@@ -1,0 +1,270 @@
+#include "app/main_window.h"
+#include "document/save_document.h"
+#include "support/save_fixtures.h"
+#include "support/test_support.h"
+#include "widgets/number_edit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using fixtures::imageOffset;
+
+// The question before edits are lost, the title that marks them, and what never counts as an edit.
+class UnsavedEditsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void uneditedVisitOfEverythingNeverAsks();
+    void editsAreMarkedAndAskedAbout_data();
+    void editsAreMarkedAndAskedAbout();
+    void closeAnswers_data();
+    void closeAnswers();
+    void openingAnotherFileAsksFirst();
+    void titleFollowsOpenEditAndSave();
+    void dropIsTakenAsACopy();
+
+private:
+    std::unique_ptr<MainWindow> openWindow(const QByteArray &image);
+    // Types a number into a field of the character page as a user would.
+    void typeInto(MainWindow &window, const char *field, const QString &text);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void UnsavedEditsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+std::unique_ptr<MainWindow> UnsavedEditsTest::openWindow(const QByteArray &image)
+{
+    m_path = fixtures::writeFile(*m_dir, QStringLiteral("party.srm"), image);
+    auto window = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
+    window->show();
+    window->openFile(m_path);
+    return window;
+}
+
+void UnsavedEditsTest::typeInto(MainWindow &window, const char *field, const QString &text)
+{
+    auto *edit = window.findChild<NumberEdit *>(QLatin1String(field));
+    QVERIFY(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QCoreApplication::processEvents();
+}
+
+void UnsavedEditsTest::uneditedVisitOfEverythingNeverAsks()
+{
+    // Bytes the slot store normalises (unused bits, seconds of play time, values above what a field
+    // shows) are everywhere in this image; none of that is the user's doing.
+    const QByteArray image = fixtures::makeImage(0xF);
+    auto window = openWindow(image);
+    auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    for (const char *slot : {"N11", "N21", "N31", "N41"}) {
+        window->findChild<QAction *>(QLatin1String(slot))->trigger();
+        for (int c = 1; c <= 4; ++c) {
+            auto *row = window->findChild<QRadioButton *>(QStringLiteral("RadioButtonChara%1").arg(c));
+            QTest::mouseClick(row, Qt::LeftButton);
+        }
+        for (int page = 0; page < pages->count(); ++page)
+            pages->setCurrentIndex(page);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!window->isWindowModified());
+
+    auto question = support::answerNextModal([](QWidget *modal) { modal->close(); });
+    QVERIFY(window->close());
+    QVERIFY(!question.answered());
+    QCOMPARE(fixtures::readFile(m_path), image);
+}
+
+void UnsavedEditsTest::editsAreMarkedAndAskedAbout_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("typed value") << "typed";
+    QTest::newRow("dialog OK") << "dialog";
+    QTest::newRow("inventory operation") << "inventory";
+    QTest::newRow("slot switch keeps the edit") << "typed, then another slot";
+}
+
+void UnsavedEditsTest::editsAreMarkedAndAskedAbout()
+{
+    QFETCH(QString, edit);
+    auto window = openWindow(fixtures::makeImage(0xF));
+    if (edit.startsWith(QLatin1String("typed"))) {
+        typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+        if (edit.endsWith(QLatin1String("slot")))
+            window->findChild<QAction *>(QStringLiteral("N31"))->trigger();
+    } else if (edit == QLatin1String("inventory")) {
+        // "全て" fills every inventory line with the count beside it.
+        window->findChild<QTabWidget *>(QStringLiteral("PageControl"))->setCurrentIndex(1);
+        auto *count = window->findChild<NumberEdit *>(QStringLiteral("NumberEditItem"));
+        QVERIFY(count);
+        count->setValue(5);
+        QCoreApplication::processEvents();
+        QVERIFY(!window->isWindowModified());
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ButtonItem1")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    } else {
+        // The job-level dialog: one level raised, then OK.
+        auto answer = support::answerNextModal([](QWidget *dialog) {
+            auto *level = dialog->findChild<NumberEdit *>(QStringLiteral("NumberEdit1"));
+            if (!level)
+                support::reportModalProblem(QStringLiteral("no NumberEdit1"));
+            else
+                level->setValue(level->value() == 3 ? 4 : 3);
+            dialog->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+        });
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ButtonStatus3")), Qt::LeftButton);
+        VERIFY_MODAL_ANSWERED(answer);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(window->isWindowModified());
+
+    auto question = support::pressButtonOnNextMessageBox(QStringLiteral("キャンセル"));
+    QVERIFY(!window->close());
+    VERIFY_MODAL_ANSWERED(question);
+    QCOMPARE(question.title(), QStringLiteral("確認"));
+    QCOMPARE(question.text(), QStringLiteral("変更を保存しますか？"));
+    QCOMPARE(question.buttonTexts(), (QStringList{QStringLiteral("保存"), QStringLiteral("保存しない"),
+                                                  QStringLiteral("キャンセル")}));
+}
+
+void UnsavedEditsTest::closeAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("save") << "保存" << false << true << true;
+    QTest::newRow("do not save") << "保存しない" << false << true << false;
+    QTest::newRow("cancel") << "キャンセル" << false << false << false;
+    QTest::newRow("save that fails keeps the window") << "保存" << true << false << false;
+}
+
+void UnsavedEditsTest::closeAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+
+    const QByteArray image = fixtures::makeImage(0x1);
+    auto window = openWindow(image);
+    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+    if (saveFails) {
+        // The save file's folder is gone, so nothing can be written there.
+        QFile::remove(m_path);
+        QVERIFY(QDir(m_dir->path()).removeRecursively());
+    }
+
+    std::optional<support::ModalAnswer> warning;
+    auto question = support::pressButtonOnNextMessageBox(answer, [&] {
+        if (saveFails)
+            warning.emplace(support::pressOkOnNextMessageBox());
+    });
+    QCOMPARE(window->close(), closes);
+    VERIFY_MODAL_ANSWERED(question);
+    if (saveFails) {
+        VERIFY_MODAL_ANSWERED(*warning);
+        QCOMPARE(warning->title(), QStringLiteral("警告"));
+        QVERIFY(window->isWindowModified());
+        return;
+    }
+    const QByteArray onDisk = fixtures::readFile(m_path);
+    QCOMPARE(quint8(onDisk[imageOffset(0, 0x24)]) == 42, written);
+    if (!written)
+        QCOMPARE(onDisk, image);
+    // A window that stayed open still holds the edit.
+    if (!closes)
+        QCOMPARE(window->findChild<NumberEdit *>(QStringLiteral("NumberEditStatus7"))->value(), 42);
+}
+
+void UnsavedEditsTest::openingAnotherFileAsksFirst()
+{
+    auto window = openWindow(fixtures::makeImage(0x1));
+    const QString first = m_path;
+    const QString other = fixtures::writeFile(*m_dir, QStringLiteral("other.srm"), fixtures::makeImage(0x2));
+    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+
+    auto cancel = support::pressButtonOnNextMessageBox(QStringLiteral("キャンセル"));
+    window->openFile(other);
+    VERIFY_MODAL_ANSWERED(cancel);
+    QCOMPARE(window->document()->filePath(), first);
+    QCOMPARE(window->findChild<NumberEdit *>(QStringLiteral("NumberEditStatus7"))->value(), 42);
+
+    auto discard = support::pressButtonOnNextMessageBox(QStringLiteral("保存しない"));
+    window->openFile(other);
+    VERIFY_MODAL_ANSWERED(discard);
+    QCOMPARE(window->document()->filePath(), other);
+    QVERIFY(!window->isWindowModified());
+}
+
+void UnsavedEditsTest::titleFollowsOpenEditAndSave()
+{
+    const QString caption = QStringLiteral("Aldervale セーブデータ改造ツール");
+    auto bare = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
+    QCOMPARE(bare->windowTitle(), caption);
+
+    auto window = openWindow(fixtures::makeImage(0x1));
+    QCOMPARE(window->windowTitle(), QStringLiteral("party.srm[*] - ") + caption);
+    QVERIFY(!window->isWindowModified());
+    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+    QVERIFY(window->isWindowModified());
+    // Typing the old value back leaves nothing to save.
+    const int stored = quint8(fixtures::readFile(m_path)[imageOffset(0, 0x24)]);
+    typeInto(*window, "NumberEditStatus7", QString::number(stored));
+    QVERIFY(!window->isWindowModified());
+    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+    window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("Save1"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("Open1"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("Exit1"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+void UnsavedEditsTest::dropIsTakenAsACopy()
+{
+    auto window = openWindow(fixtures::makeImage(0x1));
+    const QString other =
+        fixtures::writeFile(*m_dir, QStringLiteral("dropped.srm"), fixtures::makeImage(0x2));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(other)});
+    const QPointF where(window->width() / 2.0, window->height() / 2.0);
+    // A file manager that proposes a move must be told the file was copied, or it deletes the save.
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(where, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(window.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QCOMPARE(window->document()->filePath(), other);
+    QVERIFY(QFile::exists(other));
+}
+
+QTEST_MAIN(UnsavedEditsTest)
+#include "tst_unsaved_edits.moc"

@@ -1,0 +1,696 @@
+#include "schema/slot_properties.h"
+#include "support/save_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the real aldervale-srm in dir with the given arguments.
+Run srm(const QString &dir, const QStringList &arguments, const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(QStringLiteral(ALDERVALE_SRM), arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray sample()
+{
+    return fixtures::readFile(QStringLiteral(ALDERVALE_SOURCE_DIR "/samples/sample.srm"));
+}
+
+quint16 word(const QByteArray &bytes, int offset)
+{
+    return quint16(quint8(bytes.at(offset)) | quint8(bytes.at(offset + 1)) << 8);
+}
+
+void setWord(QByteArray &bytes, int offset, quint16 value)
+{
+    bytes[offset] = char(value & 0xFF);
+    bytes[offset + 1] = char(value >> 8);
+}
+
+// The offsets at which two equally long byte arrays differ.
+QList<int> differingOffsets(const QByteArray &a, const QByteArray &b)
+{
+    QList<int> offsets;
+    for (int i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a.at(i) != b.at(i))
+            offsets.append(i);
+    }
+    return offsets;
+}
+
+// The sample with values no table names and bits no control shows, in slot 1 (index 0).
+QByteArray outOfTableSave()
+{
+    QByteArray bytes = sample();
+    const int record1 = 0x50;
+    bytes[record1 + 0x00] = char(0x3E);                // hero 6, bits 5-3 set
+    bytes[record1 + 0x01] = char(23);                  // job beyond the 22 jobs
+    bytes[record1 + 0x3D] = char(0x9F);                // magic nibbles above the editor's maxima
+    bytes[record1 + 0x3F] = char(0x4A);                // low nibble of the last magic byte
+    bytes[record1 + 0x16] = char(0x50);                // unnamed ability
+    bytes[record1 + 0x41] = char(0x84);                // equippable bits without a category
+    bytes[0x3F7 + 0x14 * 1 + 0] = char(0x48);          // learned-ability bits without an ability
+    bytes[0x3F7 + 0x14 * 1 + 18] = char(0x5A);         // bytes 18-19 are not ours
+    setWord(bytes, 0x343 + 0x2C * 1 + 2 * 21, 0xF123); // the base class's word
+    bytes[0x465] = char(0x77);                         // unknown area
+    bytes[0x5E1] = char(0xAB);                         // vehicle 1 in world 5, its unused bits set
+    bytes[0x5E2] = char(0x7F);
+    setWord(bytes, 0x5D6, 0x0500); // a place beyond the editor's 1023, and a stale copy
+    setWord(bytes, 0x5D4, 0x1234);
+    setWord(bytes, 0x44A, quint16(7777800 & 0xFFFF)); // play time with 30 seconds
+    setWord(bytes, 0x44C, quint16(7777800 >> 16));
+    bytes[0x496] = char(0x05); // a name code that is no character
+    bytes[0x553] = char(0xF5); // world flag bytes with bits of their own
+    bytes[0x561] = char(0xDF);
+    return bytes;
+}
+
+} // namespace
+
+class AldervaleSrmTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void helpAndVersion();
+    void infoAndCheck_data();
+    void infoAndCheck();
+    void checkReportsEveryFile();
+    void fixRewritesOnlyTheChecksums();
+
+    void roundTripLeavesFileUnchanged_data();
+    void roundTripLeavesFileUnchanged();
+    void importRestoresASlotFromItsExport();
+    void editedExportChangesExactlyThoseBytes();
+    void diffListsExactlyTheChangedFields();
+    void diffComparesTwoSlotsAndWholeFiles();
+
+    void refusalsLeaveEveryFileUntouched_data();
+    void refusalsLeaveEveryFileUntouched();
+
+    void schemaDocumentNamesEveryKey();
+
+private:
+    QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        return fixtures::writeFile(*m_dir, name, bytes);
+    }
+    QJsonObject exportSlot(const QString &file, int slot);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void AldervaleSrmTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QCOMPARE(sample().size(), 8192);
+}
+
+QJsonObject AldervaleSrmTest::exportSlot(const QString &file, int slot)
+{
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("export"), file, QStringLiteral("--slot"), QString::number(slot)});
+    if (run.exitCode != 0)
+        qWarning() << run.err;
+    return QJsonDocument::fromJson(run.out.toUtf8()).object();
+}
+
+void AldervaleSrmTest::helpAndVersion()
+{
+    const Run help = srm(m_dir->path(), {QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    for (const char *command : {"info", "check", "fix", "export", "import", "diff"})
+        QVERIFY2(help.out.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))), command);
+    const Run version = srm(m_dir->path(), {QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out.trimmed(), QStringLiteral("aldervale-srm 1.10"));
+    const Run commandHelp = srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("--help")});
+    QCOMPARE(commandHelp.exitCode, 0);
+    QVERIFY(commandHelp.out.startsWith(QStringLiteral("Usage: aldervale-srm import FILE JSON")));
+    QVERIFY(commandHelp.out.contains(QStringLiteral("--backup")));
+}
+
+void AldervaleSrmTest::infoAndCheck_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("checkExit");
+    QTest::addColumn<QStringList>("infoLines"); // lines info must print (stdout), or its message (stderr)
+
+    const QByteArray valid = sample();
+    QByteArray mismatching = valid;
+    mismatching[0x700 + 0x02] = char(quint8(mismatching.at(0x700 + 0x02)) + 1); // slot 2's first level
+    QByteArray invalidSlot = valid;
+    fixtures::setMarker(invalidSlot, 2, 0x1234);
+    invalidSlot[0xE00] = char(0x55); // no checksum is checked for a slot without a save
+
+    QTest::newRow("valid")
+        << valid << 0
+        << QStringList{
+               QStringLiteral("save.srm: 8192 bytes"),
+               QStringLiteral("slot 1: valid, checksum 0x%1 (computed 0x%1, match)")
+                   .arg(QString::number(word(valid, 0x1FF0), 16).toUpper().rightJustified(4, '0')),
+               QStringLiteral(
+                   "  1. ハルヴィン \"ハルヴィン\"  present, front row  無紋  level 5  HP 96/120  MP 12/18"),
+               QStringLiteral(
+                   "  4. ネフィラ \"ネフィラ\"  absent, back row  無紋  level 1  HP 38/38  MP 8/8"),
+               QStringLiteral("  money: 1530 ペルタ"),
+               QStringLiteral("  play time: 1:12"),
+               QStringLiteral("  place: 灯籠街道 (17)"),
+               QStringLiteral("  chests: 3%")};
+    QTest::newRow("mismatching") << mismatching << 1 << QStringList{QStringLiteral("mismatch")};
+    QTest::newRow("slot without save")
+        << invalidSlot << 0 << QStringList{QStringLiteral("slot 3: no save (marker 0x1234)")};
+    QTest::newRow("padded")
+        << valid + QByteArray(100, 'x') << 0
+        << QStringList{
+               QStringLiteral("save.srm: 8292 bytes (100 beyond the 8192-byte image, kept as they are)")};
+    QTest::newRow("short") << valid.left(8191) << 2
+                           << QStringList{QStringLiteral(
+                                  "aldervale-srm: save.srm: 8191 bytes; a save file holds at least 8192")};
+    QTest::newRow("empty") << QByteArray() << 2
+                           << QStringList{QStringLiteral(
+                                  "aldervale-srm: save.srm: 0 bytes; a save file holds at least 8192")};
+}
+
+void AldervaleSrmTest::infoAndCheck()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, checkExit);
+    QFETCH(QStringList, infoLines);
+    write(QStringLiteral("save.srm"), contents);
+
+    const Run check = srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("save.srm")});
+    QCOMPARE(check.exitCode, checkExit);
+    QCOMPARE((check.out + check.err).count(QLatin1Char('\n')), 1);
+    QVERIFY((check.exitCode == 2 ? check.err : check.out).startsWith(QStringLiteral("save.srm: ")) ||
+            check.err.startsWith(QStringLiteral("aldervale-srm: save.srm: ")));
+
+    const Run info = srm(m_dir->path(), {QStringLiteral("info"), QStringLiteral("save.srm")});
+    QCOMPARE(info.exitCode, checkExit == 2 ? 2 : 0);
+    const QStringList printed = (checkExit == 2 ? info.err : info.out).split(QLatin1Char('\n'));
+    for (const QString &line : infoLines) {
+        const bool found =
+            std::any_of(printed.begin(), printed.end(), [&](const QString &p) { return p.contains(line); });
+        QVERIFY2(found, qPrintable(line + QStringLiteral("\n---\n") + printed.join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(fixtures::readFile(path(QStringLiteral("save.srm"))), contents);
+}
+
+void AldervaleSrmTest::checkReportsEveryFile()
+{
+    QByteArray mismatching = sample();
+    setWord(mismatching, 0x1FF2, word(mismatching, 0x1FF2) ^ 0x0101);
+    write(QStringLiteral("a.srm"), sample());
+    write(QStringLiteral("b.srm"), mismatching);
+    write(QStringLiteral("c.srm"), QByteArray(10, '\0'));
+
+    Run run = srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("a.srm"), QStringLiteral("b.srm")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out,
+             QStringLiteral("a.srm: ok (slots 1, 2, 3, 4)\n"
+                            "b.srm: checksum mismatch: slot 2 stored 0x%1, computed 0x%2\n")
+                 .arg(QString::number(word(mismatching, 0x1FF2), 16).toUpper().rightJustified(4, '0'),
+                      QString::number(word(sample(), 0x1FF2), 16).toUpper().rightJustified(4, '0')));
+
+    // A file that cannot be read outranks a mismatch; every file still gets its line.
+    run = srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("c.srm"), QStringLiteral("b.srm"),
+                              QStringLiteral("missing.srm"), QStringLiteral("a.srm")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out.count(QLatin1Char('\n')), 2);
+    QVERIFY(run.err.contains(QStringLiteral("c.srm: 10 bytes")));
+    QVERIFY(run.err.contains(QStringLiteral("missing.srm: no such file")));
+}
+
+void AldervaleSrmTest::fixRewritesOnlyTheChecksums()
+{
+    const QByteArray tail("kept tail", 9);
+    QByteArray broken = sample() + tail;
+    setWord(broken, 0x1FF0, 0x0000);
+    setWord(broken, 0x1FF6, 0xFFFF);
+    const QString file = write(QStringLiteral("save.srm"), broken);
+
+    Run run =
+        srm(m_dir->path(), {QStringLiteral("fix"), QStringLiteral("save.srm"), QStringLiteral("--backup")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains(QStringLiteral("backup: ")));
+    QCOMPARE(fixtures::readFile(file), sample() + tail);
+    QCOMPARE(fixtures::readFile(file + QStringLiteral(".bak1")), broken);
+
+    // Nothing to fix: nothing written, no second backup.
+    run = srm(m_dir->path(), {QStringLiteral("fix"), QStringLiteral("save.srm"), QStringLiteral("--backup")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains(QStringLiteral("already matches")));
+    QVERIFY(!QFile::exists(file + QStringLiteral(".bak2")));
+    QCOMPARE(srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("save.srm")}).exitCode, 0);
+}
+
+void AldervaleSrmTest::roundTripLeavesFileUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("slot");
+    for (int slot = 1; slot <= 4; ++slot)
+        QTest::addRow("sample slot %d", slot) << sample() << slot;
+    QTest::newRow("out-of-table values") << outOfTableSave() << 1;
+}
+
+void AldervaleSrmTest::roundTripLeavesFileUnchanged()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, slot);
+    const QString file = write(QStringLiteral("save.srm"), contents);
+    const QString json = path(QStringLiteral("slot.json"));
+    Run run =
+        srm(m_dir->path(), {QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QString::number(slot), QStringLiteral("--output"), json});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject document = QJsonDocument::fromJson(fixtures::readFile(json)).object();
+    QCOMPARE(document.value(QStringLiteral("schema")).toInt(), 1);
+    QCOMPARE(document.value(QStringLiteral("slot")).toInt(), slot);
+
+    run = srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                              QString::number(slot), json, QStringLiteral("--backup")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(fixtures::readFile(file), contents);
+    QVERIFY(!QFile::exists(file + QStringLiteral(".bak1")));
+}
+
+void AldervaleSrmTest::importRestoresASlotFromItsExport()
+{
+    // Slot 1 of the sample written over with slot 4's values, then slot 1's own export brought back:
+    // every known field and the checksum return, so the file is the sample again.
+    const QString file = write(QStringLiteral("save.srm"), outOfTableSave());
+    const QJsonObject slot1 = exportSlot(QStringLiteral("save.srm"), 1);
+    const QJsonObject slot4 = exportSlot(QStringLiteral("save.srm"), 4);
+    QVERIFY(!slot1.isEmpty() && !slot4.isEmpty());
+
+    // The stored values, not the editor's clamped ones.
+    const QJsonObject second = slot1.value(QStringLiteral("characters")).toArray().at(1).toObject();
+    QCOMPARE(second.value(QStringLiteral("job")).toObject().value(QStringLiteral("id")).toInt(), 23);
+    QCOMPARE(second.value(QStringLiteral("hero")).toObject().value(QStringLiteral("id")).toInt(), 6);
+    QCOMPARE(second.value(QStringLiteral("magic_levels")).toObject().value(QStringLiteral("white")).toInt(),
+             15);
+    QCOMPARE(second.value(QStringLiteral("jobs"))
+                 .toArray()
+                 .at(21)
+                 .toObject()
+                 .value(QStringLiteral("level"))
+                 .toInt(),
+             15);
+
+    const auto at = [](const QJsonValue &value, const QString &path) {
+        QJsonValue node = value;
+        for (const QString &step : path.split(QLatin1Char('/')))
+            node = step.front().isDigit() ? node.toArray().at(step.toInt()) : node.toObject().value(step);
+        return node;
+    };
+    QCOMPARE(at(slot1, QStringLiteral("vehicles/1/world/id")).toInt(), 5);
+    QCOMPARE(at(slot1, QStringLiteral("position/place/id")).toInt(), 0x500);
+    QCOMPARE(at(slot1, QStringLiteral("play_time")).toInteger(), 7777800);
+    QVERIFY(at(slot1, QStringLiteral("hero_names/1")).isArray()); // codes: no text gives them back
+    write(QStringLiteral("slot1.json"), QJsonDocument(slot1).toJson());
+    write(QStringLiteral("slot4.json"), QJsonDocument(slot4).toJson());
+    const QByteArray before = fixtures::readFile(file);
+    Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("slot4.json")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(fixtures::readFile(file) != before);
+    run = srm(m_dir->path(),
+              {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+               QStringLiteral("1"), QStringLiteral("-")},
+              QJsonDocument(slot1).toJson());
+    QCOMPARE(run.exitCode, 0);
+
+    // Bits without a control were written as the editor writes them (0); everything else is back.
+    QByteArray expected = before;
+    constexpr quint8 kAbilityBits[18] = {0xB7, 0xFF, 0xFF, 0xFF, 0xFF, 0xE0, 0xFC, 0xFC, 0xFC,
+                                         0xFC, 0xF8, 0xE0, 0xC0, 0xFF, 0xFF, 0xFF, 0xFF, 0x80};
+    constexpr quint8 kTypeBits[4] = {0xFF, 0x7B, 0xFF, 0x1F};
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i < 18; ++i)
+            expected[0x3F7 + 0x14 * c + i] =
+                char(quint8(expected.at(0x3F7 + 0x14 * c + i)) & kAbilityBits[i]);
+        for (int i = 0; i < 4; ++i)
+            expected[0x50 * c + 0x40 + i] = char(quint8(expected.at(0x50 * c + 0x40 + i)) & kTypeBits[i]);
+        expected[0x50 * c] = char(quint8(expected.at(0x50 * c)) & 0xC7);
+        expected[0x50 * c + 0x3F] = char(quint8(expected.at(0x50 * c + 0x3F)) & 0xF0);
+    }
+    expected[0x5E1] = char(0xA8); // the vehicle record rewritten whole: its unused bits 0
+    expected[0x5E2] = char(0x00);
+    setWord(expected, 0x5D4, 0x0500); // the place's copy written with it
+    QByteArray after = fixtures::readFile(file);
+    setWord(expected, 0x1FF0, word(after, 0x1FF0));
+    const QList<int> left = differingOffsets(after, expected);
+    QVERIFY2(left.isEmpty(), qPrintable(QString::number(left.value(0), 16)));
+    QCOMPARE(srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("save.srm")}).exitCode, 0);
+}
+
+void AldervaleSrmTest::editedExportChangesExactlyThoseBytes()
+{
+    const QString file = write(QStringLiteral("save.srm"), sample());
+    QJsonObject document = exportSlot(QStringLiteral("save.srm"), 2);
+    QJsonArray characters = document.value(QStringLiteral("characters")).toArray();
+    QJsonObject third = characters.at(2).toObject();
+    third[QStringLiteral("level")] = 77;
+    QJsonObject equipment = third.value(QStringLiteral("equipment")).toObject();
+    QVERIFY(equipment.value(QStringLiteral("head")).toObject().value(QStringLiteral("id")).toInt() != 0x41);
+    equipment[QStringLiteral("head")] =
+        QJsonObject{{QStringLiteral("id"), 0x41}, {QStringLiteral("name"), QStringLiteral("ignored")}};
+    third[QStringLiteral("equipment")] = equipment;
+    QJsonArray jobs = third.value(QStringLiteral("jobs")).toArray();
+    QJsonObject job5 = jobs.at(5).toObject();
+    const int oldLevel = job5.value(QStringLiteral("level")).toInt();
+    QVERIFY(job5.value(QStringLiteral("ap")).toInt() != 0x2B7);
+    job5[QStringLiteral("ap")] = 0x2B7;
+    job5[QStringLiteral("level")] = oldLevel ^ 1;
+    jobs[5] = job5;
+    third[QStringLiteral("jobs")] = jobs;
+    characters[2] = third;
+    document[QStringLiteral("characters")] = characters;
+
+    // Party and world: the money, one inventory line, a hero's name, a vehicle.
+    const int money = document.value(QStringLiteral("money")).toInt() + 0x10101;
+    document[QStringLiteral("money")] = money;
+    QJsonArray inventory = document.value(QStringLiteral("inventory")).toArray();
+    const QJsonObject line7 = inventory.at(7).toObject();
+    QVERIFY(line7.value(QStringLiteral("count")).toInt() != 42);
+    QVERIFY(line7.value(QStringLiteral("item")).toObject().value(QStringLiteral("id")).toInt() != 0x30);
+    inventory[7] = QJsonObject{{QStringLiteral("item"), QJsonObject{{QStringLiteral("id"), 0x30}}},
+                               {QStringLiteral("count"), 42}};
+    document[QStringLiteral("inventory")] = inventory;
+    QJsonArray names = document.value(QStringLiteral("hero_names")).toArray();
+    QVERIFY(names.at(2) != names.at(0));
+    names[2] = names.at(0);
+    document[QStringLiteral("hero_names")] = names;
+    QJsonArray vehicles = document.value(QStringLiteral("vehicles")).toArray();
+    QJsonObject submarine = vehicles.at(3).toObject();
+    const int vehicleX = submarine.value(QStringLiteral("x")).toInt() ^ 1;
+    submarine[QStringLiteral("x")] = vehicleX;
+    vehicles[3] = submarine;
+    document[QStringLiteral("vehicles")] = vehicles;
+    write(QStringLiteral("edit.json"), QJsonDocument(document).toJson());
+
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("2"), QStringLiteral("edit.json")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("9 values changed")), qPrintable(run.out));
+    const QByteArray after = fixtures::readFile(file);
+    const int slot = 0x700;
+    const int record = slot + 0xA0;
+    const int jobWord = slot + 0x39B + 2 * 5;
+    QCOMPARE(quint8(after.at(record + 0x02)), quint8(77));
+    QCOMPARE(quint8(after.at(record + 0x0E)), quint8(0x41));
+    QCOMPARE(word(after, jobWord), quint16((oldLevel ^ 1) << 12 | 0x2B7));
+    QCOMPARE(word(after, slot + 0x447) | quint8(after.at(slot + 0x449)) << 16, money);
+    QCOMPARE(quint8(after.at(slot + 0x147)), quint8(0x30));
+    QCOMPARE(quint8(after.at(slot + 0x247)), quint8(42));
+    QCOMPARE(after.mid(slot + 0x49C, 6), sample().mid(slot + 0x490, 6));
+    QCOMPARE(quint8(after.at(slot + 0x5E9 + 2)), quint8(vehicleX));
+    QList<int> allowed{record + 0x02, record + 0x0E, jobWord,      jobWord + 1,
+                       0x1FF2,        0x1FF3,        slot + 0x447, slot + 0x448,
+                       slot + 0x449,  slot + 0x147,  slot + 0x247, slot + 0x5E9 + 2};
+    for (int i = 0; i < 6; ++i)
+        allowed.append(slot + 0x49C + i);
+    for (int offset : differingOffsets(sample(), after))
+        QVERIFY2(allowed.contains(offset), qPrintable(QString::number(offset, 16)));
+    QVERIFY(word(after, 0x1FF2) != word(sample(), 0x1FF2));
+    QCOMPARE(srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("save.srm")}).exitCode, 0);
+}
+
+void AldervaleSrmTest::diffListsExactlyTheChangedFields()
+{
+    write(QStringLiteral("a.srm"), sample());
+    const QString fileB = write(QStringLiteral("b.srm"), sample());
+
+    // Four values of slot 3 and one byte no field owns.
+    QJsonObject document;
+    QJsonArray characters{QJsonObject{}, QJsonObject{}, QJsonObject{}, QJsonObject{}};
+    characters[0] =
+        QJsonObject{{QStringLiteral("captured_monster"), QJsonObject{{QStringLiteral("id"), 0x8D}}},
+                    {QStringLiteral("conditions"), QJsonObject{{QStringLiteral("poison"), true}}}};
+    characters[3] = QJsonObject{{QStringLiteral("back_row"), false}};
+    document[QStringLiteral("characters")] = characters;
+    const int money = exportSlot(QStringLiteral("a.srm"), 3).value(QStringLiteral("money")).toInt();
+    document[QStringLiteral("money")] = money + 5;
+    write(QStringLiteral("edit.json"), QJsonDocument(document).toJson());
+    QCOMPARE(srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("b.srm"), QStringLiteral("--slot"),
+                                 QStringLiteral("3"), QStringLiteral("edit.json")})
+                 .exitCode,
+             0);
+    QByteArray bytes = fixtures::readFile(fileB);
+    bytes[0xE00 + 0x466] = char(quint8(bytes.at(0xE00 + 0x466)) ^ 0x5A);
+    write(QStringLiteral("b.srm"), bytes);
+
+    const QJsonObject before = exportSlot(QStringLiteral("a.srm"), 3);
+    const auto characterA = [&](int c) {
+        return before.value(QStringLiteral("characters")).toArray().at(c).toObject();
+    };
+    const int monsterA = characterA(0)
+                             .value(QStringLiteral("captured_monster"))
+                             .toObject()
+                             .value(QStringLiteral("id"))
+                             .toInt();
+    QVERIFY(monsterA != 0x8D);
+    QVERIFY(!characterA(0)
+                 .value(QStringLiteral("conditions"))
+                 .toObject()
+                 .value(QStringLiteral("poison"))
+                 .toBool());
+    QVERIFY(characterA(3).value(QStringLiteral("back_row")).toBool());
+
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("b.srm"),
+                            QStringLiteral("--slot"), QStringLiteral("3")});
+    QCOMPARE(run.exitCode, 1);
+    const QString monsterName = characterA(0)
+                                    .value(QStringLiteral("captured_monster"))
+                                    .toObject()
+                                    .value(QStringLiteral("name"))
+                                    .toString();
+    const QString zero =
+        QString::number(quint8(sample().at(0xE00 + 0x466)), 16).toUpper().rightJustified(2, '0');
+    const QString changed =
+        QString::number(quint8(sample().at(0xE00 + 0x466)) ^ 0x5A, 16).toUpper().rightJustified(2, '0');
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.takeFirst(), QStringLiteral("money: %1 -> %2").arg(money).arg(money + 5));
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("characters[0].conditions.poison: false -> true")),
+             qPrintable(run.out));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("characters[0].captured_monster: %1 (%2) -> 141 (")
+                                        .arg(monsterA)
+                                        .arg(monsterName)),
+             qPrintable(run.out));
+    QCOMPARE(lines.at(2), QStringLiteral("characters[3].back_row: true -> false"));
+    QCOMPARE(lines.at(3), QStringLiteral("bytes 0x466: %1 -> %2").arg(zero, changed));
+
+    // The same file, or the same slot, differs in nothing.
+    const Run same =
+        srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("b.srm"),
+                            QStringLiteral("--slot"), QStringLiteral("1")});
+    QCOMPARE(same.exitCode, 0);
+    QCOMPARE(same.out, QString());
+}
+
+void AldervaleSrmTest::diffComparesTwoSlotsAndWholeFiles()
+{
+    QByteArray other = sample();
+    fixtures::setMarker(other, 3, 0);
+    other[0x1C10] = char(0x99);
+    other[0x50] = char(quint8(other.at(0x50)) ^ 0x28); // row byte bits no control shows
+    write(QStringLiteral("a.srm"), sample());
+    write(QStringLiteral("b.srm"), other + "tail");
+
+    Run run = srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("a.srm"),
+                                  QStringLiteral("--slot"), QStringLiteral("1"), QStringLiteral("--slot-b"),
+                                  QStringLiteral("2")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.contains(QStringLiteral("characters[0].level: 5 -> 24\n")));
+
+    run = srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("b.srm")});
+    QCOMPARE(run.exitCode, 1);
+    const auto hex = [](char byte) {
+        return QString::number(quint8(byte), 16).toUpper().rightJustified(2, '0');
+    };
+    QCOMPARE(run.out, QStringLiteral("slot 1: bytes 0x050: %1 -> %2\nslot 4: save in A only\n"
+                                     "image bytes 0x1C10: %3 -> 99\n"
+                                     "bytes beyond the image: 0 -> 4 bytes, contents differ\n")
+                          .arg(hex(sample().at(0x50)), hex(other.at(0x50)), hex(sample().at(0x1C10))));
+    QCOMPARE(srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("a.srm")})
+                 .exitCode,
+             0);
+}
+
+void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QStringList import{QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                             QStringLiteral("1"), QStringLiteral("in.json")};
+    QTest::newRow("invalid JSON") << import << QByteArray("{\"characters\": [") << 5
+                                  << "in.json: not valid JSON";
+    QTest::newRow("not an object") << import << QByteArray("[1, 2]") << 5 << "expected a JSON object";
+    QTest::newRow("unknown key") << import << QByteArray(R"({"characters": [{}, {"levle": 3}, {}, {}]})") << 5
+                                 << "unknown key: characters[1].levle";
+    QTest::newRow("wrong type") << import << QByteArray(R"({"characters": [{}, {}, {"present": 1}, {}]})")
+                                << 5 << "characters[2].present: expected true or false, got a number";
+    QTest::newRow("out of range") << import
+                                  << QByteArray(R"({"characters": [{"jobs": [)" +
+                                                QByteArray("{},").repeated(21) +
+                                                R"({"ap": 4096}]}, {}, {}, {}]})")
+                                  << 5 << "characters[0].jobs[21].ap: 4096 is out of range 0-4095";
+    QTest::newRow("fraction") << import << QByteArray(R"({"characters": [{"level": 2.5}, {}, {}, {}]})") << 5
+                              << "characters[0].level: expected an integer 0-255, got 2.5";
+    QTest::newRow("identifier out of range")
+        << import << QByteArray(R"({"characters": [{"hero": {"id": 8}}, {}, {}, {}]})") << 5
+        << "characters[0].hero.id: 8 is out of range 0-7";
+    QTest::newRow("short array") << import << QByteArray(R"({"characters": [{}, {}, {}]})") << 5
+                                 << "characters: expected an array of 4 entries, got 3 entries";
+    QTest::newRow("later error, earlier value")
+        << import << QByteArray(R"({"characters": [{"level": 9}, {}, {}, {"mp": -1}]})") << 5
+        << "characters[3].mp: -1 is out of range 0-65535";
+    QTest::newRow("slot out of the document's range")
+        << import << QByteArray(R"({"schema": 1, "slot": 0})") << 5 << "slot: 0 is out of range 1-4";
+    QTest::newRow("name the game cannot spell")
+        << import << QByteArray(R"({"hero_names": ["漢字", "", "", "", ""]})") << 5
+        << "hero_names[0]: \"漢字\" does not fit a name";
+    QTest::newRow("name codes of the wrong length")
+        << import << QByteArray(R"({"hero_names": [[1, 2], "", "", "", ""]})") << 5
+        << "hero_names[0]: expected a name (a string) or an array of 6 character codes, got an array of 2 "
+           "entries";
+    QTest::newRow("other schema") << import << QByteArray(R"({"schema": 2})") << 5
+                                  << "schema: version 2 is not supported";
+    QTest::newRow("missing JSON") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
+                                                 QStringLiteral("--slot"), QStringLiteral("1"),
+                                                 QStringLiteral("none.json")}
+                                  << QByteArray() << 2 << "none.json: no such file";
+    QTest::newRow("import into slot without save")
+        << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("3"), QStringLiteral("in.json")}
+        << QByteArray("{}") << 4 << "save.srm: slot 3 holds no save";
+    QTest::newRow("export slot without save")
+        << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("3")}
+        << QByteArray() << 4 << "slot 3 holds no save";
+    QTest::newRow("export over the save")
+        << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("1"),      QStringLiteral("--output"), QStringLiteral("./save.srm")}
+        << QByteArray() << 3 << "would overwrite the save itself";
+    QTest::newRow("export to a missing folder")
+        << QStringList{QStringLiteral("export"),   QStringLiteral("save.srm"),
+                       QStringLiteral("--slot"),   QStringLiteral("1"),
+                       QStringLiteral("--output"), QStringLiteral("no/such/dir.json")}
+        << QByteArray() << 6 << "no/such/dir.json: cannot be written";
+    QTest::newRow("slot out of range") << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"),
+                                                      QStringLiteral("--slot"), QStringLiteral("5")}
+                                       << QByteArray() << 3 << "--slot: expected 1-4, got '5'";
+    QTest::newRow("slot missing") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
+                                                 QStringLiteral("in.json")}
+                                  << QByteArray("{}") << 3 << "import needs --slot N (1-4)";
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("edit"), QStringLiteral("save.srm")}
+                                     << QByteArray() << 3 << "unknown command 'edit'";
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("fix"), QStringLiteral("save.srm"),
+                                                   QStringLiteral("--force")}
+                                    << QByteArray() << 3 << "Unknown option 'force'";
+    QTest::newRow("extra argument") << QStringList{QStringLiteral("info"), QStringLiteral("save.srm"),
+                                                   QStringLiteral("x")}
+                                    << QByteArray() << 3 << "info expects FILE";
+    QTest::newRow("fix short file") << QStringList{QStringLiteral("fix"), QStringLiteral("short.srm")}
+                                    << QByteArray() << 2 << "short.srm: 100 bytes";
+    QTest::newRow("fix missing file") << QStringList{QStringLiteral("fix"), QStringLiteral("gone.srm")}
+                                      << QByteArray() << 2 << "gone.srm: no such file";
+    QTest::newRow("fix without any save") << QStringList{QStringLiteral("fix"), QStringLiteral("empty.srm")}
+                                          << QByteArray() << 4 << "no slot holds a save";
+    const QString longName = QString(250, QLatin1Char('n')) + QStringLiteral(".srm");
+    QTest::newRow("unwritable target") << QStringList{QStringLiteral("fix"), longName} << QByteArray() << 6
+                                       << "cannot be written; the file is unchanged";
+    QTest::newRow("backup impossible")
+        << QStringList{QStringLiteral("fix"), longName, QStringLiteral("--backup")} << QByteArray() << 6
+        << "no backup could be made; nothing was written";
+}
+
+void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, json);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QByteArray broken = sample();
+    fixtures::setMarker(broken, 2, 0);
+    setWord(broken, 0x1FF0, 0x1234); // a wrong checksum that only a write would mend
+    write(QStringLiteral("save.srm"), broken);
+    write(QStringLiteral("short.srm"), QByteArray(100, '\x01'));
+    QByteArray empty = broken;
+    for (int slot = 0; slot < 4; ++slot)
+        fixtures::setMarker(empty, slot, 0);
+    write(QStringLiteral("empty.srm"), empty);
+    write(QString(250, QLatin1Char('n')) + QStringLiteral(".srm"), broken);
+    if (!json.isEmpty())
+        write(QStringLiteral("in.json"), json);
+
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(m_dir->path()).entryList(QDir::Files))
+        before.insert(name, fixtures::readFile(path(name)));
+
+    const Run run = srm(m_dir->path(), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(QStringLiteral("aldervale-srm: ")), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+
+    QMap<QString, QByteArray> after;
+    for (const QString &name : QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden))
+        after.insert(name, fixtures::readFile(path(name)));
+    QCOMPARE(after.keys(), before.keys());
+    QVERIFY(after == before);
+}
+
+void AldervaleSrmTest::schemaDocumentNamesEveryKey()
+{
+    const QString document =
+        QString::fromUtf8(fixtures::readFile(QStringLiteral(ALDERVALE_SOURCE_DIR "/docs/json-schema.md")));
+    QVERIFY(!document.isEmpty());
+    QSet<QString> keys;
+    for (const schema::Property &property : schema::properties()) {
+        const QString key = QString::fromLatin1(property.key);
+        QVERIFY2(!keys.contains(key + QString::number(int(property.scope))), qPrintable(key));
+        keys.insert(key + QString::number(int(property.scope)));
+        QVERIFY2(document.contains(QStringLiteral("`%1`").arg(key)), qPrintable(key));
+    }
+}
+
+QTEST_GUILESS_MAIN(AldervaleSrmTest)
+#include "tst_aldervale_srm.moc"
