@@ -17,11 +17,12 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DALDERVALE_FUZZ=ON -DALDERVALE_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
-targets=(load_path_fuzzer window_fuzzer)
+targets=(load_path_fuzzer window_fuzzer json_import_fuzzer)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-# Seeds per target: the save files for those that read a save.
-declare -A seeds=([load_path_fuzzer]=save [window_fuzzer]=save)
+# Seeds and dictionary per target.
+declare -A seeds=([load_path_fuzzer]=save [window_fuzzer]=save [json_import_fuzzer]=json)
+declare -A dictionaries=([load_path_fuzzer]=save [window_fuzzer]=save [json_import_fuzzer]=json)
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
@@ -41,8 +42,8 @@ for target in "${targets[@]}"; do
     log="$build/$target.log"
     echo "== $target: ${seconds} s"
     status=0
-    "$build/fuzz/$target" -max_total_time="$seconds" -max_len=8704 -timeout=20 -rss_limit_mb=4096 \
-        -dict="$root/fuzz/save.dict" -artifact_prefix="$build/findings/$target-" -print_final_stats=1 \
+    "$build/fuzz/$target" -max_total_time="$seconds" -max_len=16384 -timeout=20 -rss_limit_mb=4096 \
+        -dict="$root/fuzz/${dictionaries[$target]}.dict" -artifact_prefix="$build/findings/$target-" -print_final_stats=1 \
         "$corpus" "$root/fuzz/corpus/${seeds[$target]}" >"$log" 2>&1 || status=$?
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
     if [ "$status" -ne 0 ]; then
