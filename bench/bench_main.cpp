@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -82,6 +83,31 @@ ProcessRun runProcess(const std::vector<std::string> &arguments)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
         return {};
     return {double(std::stoll(output) - begin) / 1e6, double(usage.ru_maxrss)};
+}
+
+// Runs a program to its end with its output thrown away: wall time in milliseconds, -1 on failure.
+// Exit status 1 is fine too (check: a file whose checksum does not match).
+double runToEnd(const std::vector<std::string> &arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    const long long begin = monotonicNs();
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const long long end = monotonicNs();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return -1;
+    return double(end - begin) / 1e6;
 }
 
 struct Row {
@@ -240,6 +266,51 @@ int main(int argc, char *argv[])
              milliseconds(median(saveMs)),
              QStringLiteral("%1 (8 KiB QSaveFile write + commit)").arg(milliseconds(median(floorMs))),
              saveRatio, QStringLiteral("≤ 1.2 ×"), saveRatio <= 1.2});
+    }
+
+    // aldervale-srm check over 10,000 saves, against cat of the same files, both from the page cache.
+    {
+        constexpr int kFiles = 10000;
+        const QByteArray sampleBytes = [&] {
+            QFile file(sample);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QDir(dir.path()).mkdir(QStringLiteral("many"));
+        std::vector<std::string> catArguments{"cat"};
+        std::vector<std::string> checkArguments{ALDERVALE_BENCH_SRM, "check"};
+        for (int n = 0; n < kFiles; ++n) {
+            QByteArray bytes = sampleBytes;
+            bytes[0x4C2] = char(n & 0xFF); // each file its own, some with a stale checksum
+            const QString path =
+                dir.filePath(QStringLiteral("many/save-%1.srm").arg(n, 5, 10, QLatin1Char('0')));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            catArguments.push_back(path.toStdString());
+            checkArguments.push_back(path.toStdString());
+        }
+        std::vector<double> catMs, checkMs;
+        for (int run = -1; run < 7; ++run) {
+            const double c = runToEnd(catArguments);
+            const double k = runToEnd(checkArguments);
+            if (c < 0 || k < 0) {
+                std::fprintf(stderr, "cat or aldervale-srm check failed\n");
+                return 1;
+            }
+            if (run >= 0) {
+                catMs.push_back(c);
+                checkMs.push_back(k);
+            }
+        }
+        // Throughput is files per second: check's share of cat's is cat's time over check's.
+        const double share = median(catMs) / median(checkMs);
+        rows.push_back(
+            {QStringLiteral("`aldervale-srm check` over %1 files (median of 7 runs)").arg(kFiles),
+             milliseconds(median(checkMs)),
+             QStringLiteral("%1 (`cat` of the same files to /dev/null)").arg(milliseconds(median(catMs))),
+             share, QStringLiteral("≥ 0.5 × (throughput)"), share >= 0.5});
     }
 
     std::printf("| figure | measured | floor | ratio | target | met |\n|---|---|---|---|---|---|\n");
