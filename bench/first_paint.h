@@ -12,7 +12,7 @@
 #include <ctime>
 
 // Shared by the two start-up programs, so that the editor and the bare window are timed alike: the
-// editor's font choice, and the moment the first window has painted.
+// editor's font choice (for the bare window), and the moment the first window has painted.
 namespace bench {
 
 inline void chooseUiFont(QApplication &app)
