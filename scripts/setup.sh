@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what building the editor needs on Debian 12, where it is missing.
+# Installs what building the editor needs on Debian 12, where it is missing; further package names
+# given as arguments are installed too (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-translations-l10n fonts-noto-cjk cmake ninja-build g++ clang-format)
+packages=(qt6-base-dev qt6-translations-l10n fonts-noto-cjk cmake ninja-build g++ clang-format "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -1,8 +1,8 @@
 #include "save/save_file.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
 
 namespace save {
@@ -23,6 +23,16 @@ bool readUpTo(QIODevice &device, qint64 limit, QByteArray &data)
     }
     const auto *file = qobject_cast<QFileDevice *>(&device);
     return !file || file->error() == QFileDevice::NoError;
+}
+// Fingerprints tell the bytes this editor last saw from bytes another program wrote, and an attacker
+// gains nothing by fooling them; two seeded 64-bit hashes do that in well under a microsecond, where
+// SHA-256 took longer than writing the save on a fast disk.
+QByteArray contentHash(const QByteArray &contents)
+{
+    const quint64 halves[2] = {
+        quint64(qHashBits(contents.constData(), size_t(contents.size()), 0x9E3779B97F4A7C15u)),
+        quint64(qHashBits(contents.constData(), size_t(contents.size()), 0xC2B2AE3D27D4EB4Fu))};
+    return QByteArray(reinterpret_cast<const char *>(halves), sizeof halves);
 }
 } // namespace
 
@@ -57,7 +67,7 @@ FileFingerprint fingerprintOf(const QString &path, const QByteArray &contents)
     print.exists = true;
     print.size = contents.size();
     print.modified = QFileInfo(path).lastModified();
-    print.hash = QCryptographicHash::hash(contents, QCryptographicHash::Sha256);
+    print.hash = contentHash(contents);
     return print;
 }
 

@@ -19,7 +19,7 @@ struct FileFingerprint {
     bool exists = false;
     qint64 size = -1;
     QDateTime modified;
-    QByteArray hash; // SHA-256 of the contents
+    QByteArray hash; // 128-bit hash of the contents (fast, not cryptographic)
 
     // Same existence, size and contents; a new time stamp on the same bytes counts as the same file.
     bool sameContents(const FileFingerprint &other) const

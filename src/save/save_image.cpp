@@ -7,9 +7,11 @@ namespace save {
 
 quint16 endAroundCarrySum(const QByteArray &data)
 {
+    // Raw bytes: this runs over 6 KiB on every save.
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     quint32 sum = 0;
-    for (int i = 0; i + 1 < data.size(); i += 2) {
-        sum += readU16(data, i);
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
+        sum += quint32(bytes[i]) | quint32(bytes[i + 1]) << 8;
         if (sum > 0xFFFF)
             sum = (sum & 0xFFFF) + 1;
     }
@@ -44,7 +46,8 @@ quint16 SaveImage::storedChecksum(int slot) const
 
 quint16 SaveImage::computeChecksum(int slot) const
 {
-    return endAroundCarrySum(m_bytes.mid(slot * layout::kSlotSize, layout::kChecksummedSize));
+    return endAroundCarrySum(
+        QByteArray::fromRawData(m_bytes.constData() + slot * layout::kSlotSize, layout::kChecksummedSize));
 }
 
 void SaveImage::updateChecksums()

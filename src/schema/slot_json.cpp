@@ -167,6 +167,13 @@ QString typeName(const QJsonValue &value)
 }
 
 // An unsigned integer 0..maximum, or the problem with the value.
+// A whole number for a message: as an integer where one holds it, else as the double it is (1e+93,
+// inf), which no integer conversion may be asked to hold.
+QString wholeNumberText(double number)
+{
+    return std::abs(number) < 1e15 ? QString::number(qint64(number)) : QString::number(number);
+}
+
 std::optional<quint32> parseInteger(const QJsonValue &value, quint32 maximum, const QString &path,
                                     QString &error)
 {
@@ -183,7 +190,7 @@ std::optional<quint32> parseInteger(const QJsonValue &value, quint32 maximum, co
         return std::nullopt;
     }
     if (number < 0 || number > double(maximum)) {
-        error = QStringLiteral("%1: %2 is out of range 0-%3").arg(path).arg(qint64(number)).arg(maximum);
+        error = QStringLiteral("%1: %2 is out of range 0-%3").arg(path, wholeNumberText(number)).arg(maximum);
         return std::nullopt;
     }
     return quint32(number);

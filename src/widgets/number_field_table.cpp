@@ -17,6 +17,14 @@ int asControlValue(quint32 value)
 
 } // namespace
 
+void showValue(NumberEdit *edit, int value)
+{
+    // A value outside the range never matches: the edit shows it clamped, and setValue() clamps it.
+    if (edit->text() == edit->textFor(value))
+        return;
+    edit->setValue(value);
+}
+
 NumberFieldTable::NumberFieldTable(std::span<const NumberFieldRow> rows, QWidget *parent) : m_rows(rows)
 {
     for (const NumberFieldRow &row : rows) {
@@ -31,7 +39,7 @@ NumberFieldTable::NumberFieldTable(std::span<const NumberFieldRow> rows, QWidget
 
 void NumberFieldTable::loadRow(int row, const save::ConstSlot &slot, int base)
 {
-    edit(row)->setValue(asControlValue(save::readField(slot, m_rows[size_t(row)].field.at(base))));
+    showValue(edit(row), asControlValue(save::readField(slot, m_rows[size_t(row)].field.at(base))));
 }
 
 void NumberFieldTable::load(const save::ConstSlot &slot, int base)

@@ -11,6 +11,10 @@ class NumberEdit;
 class QLabel;
 class QWidget;
 
+// Shows value in edit, as setValue() would, but leaves a field that already shows it alone: a line
+// edit lays its text out anew on every setText(), and refilling a slot sets dozens of fields.
+void showValue(NumberEdit *edit, int value);
+
 // One numeric field of a section, declared once: its control, its caption, where it lives and the
 // value that fill buttons put in.
 struct NumberFieldRow {

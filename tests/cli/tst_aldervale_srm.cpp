@@ -571,6 +571,8 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
                                                 QByteArray("{},").repeated(21) +
                                                 R"({"ap": 4096}]}, {}, {}, {}]})")
                                   << 5 << "characters[0].jobs[21].ap: 4096 is out of range 0-4095";
+    QTest::newRow("beyond any integer") << import << QByteArray(R"({"battles_fought": 1381e90})") << 5
+                                        << "battles_fought: 1.381e+93 is out of range 0-65535";
     QTest::newRow("fraction") << import << QByteArray(R"({"characters": [{"level": 2.5}, {}, {}, {}]})") << 5
                               << "characters[0].level: expected an integer 0-255, got 2.5";
     QTest::newRow("identifier out of range")

@@ -68,8 +68,8 @@ void CountersSection::load()
     const save::ConstSlot slot = document()->workingSlot();
     m_counters->load(slot);
     const save::PlayTime time = save::readPlayTime(slot);
-    m_hours->setValue(int(time.hours));
-    m_minutes->setValue(int(time.minutes));
+    showValue(m_hours, int(time.hours));
+    showValue(m_minutes, int(time.minutes));
 }
 
 void CountersSection::store()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -29,7 +30,9 @@ QString blankLine()
 QString lineText(const save::InventoryEntry &entry)
 {
     const QString name = tables::itemName(entry.item);
-    return save::showsCount(entry) ? QStringLiteral("%1:%2個").arg(name).arg(entry.count) : name;
+    return save::showsCount(entry)
+               ? name + QLatin1Char(':') + QString::number(entry.count) + QStringLiteral("個")
+               : name;
 }
 
 } // namespace
@@ -77,13 +80,31 @@ InventorySection::InventorySection(SaveDocument *document, QWidget *parent) : Ed
 
 void InventorySection::load()
 {
-    for (int position = 0; position < save::kInventoryPositions; ++position)
-        showLine(position);
-}
-
-void InventorySection::showLine(int position)
-{
-    m_list->item(position)->setText(lineText(save::readInventoryEntry(document()->workingSlot(), position)));
+    // The 256 texts are set in place, only on lines whose entry changed since they were filled, and
+    // the view hears of the changed lines once instead of once per line.
+    QAbstractItemModel *model = m_list->model();
+    int first = -1;
+    int last = -1;
+    {
+        const QSignalBlocker quiet(model);
+        const save::ConstSlot slot = document()->workingSlot();
+        for (int position = 0; position < save::kInventoryPositions; ++position) {
+            const save::InventoryEntry entry = save::readInventoryEntry(slot, position);
+            std::optional<save::InventoryEntry> &shown = m_shownEntries[size_t(position)];
+            if (shown == entry)
+                continue;
+            shown = entry;
+            QListWidgetItem *item = m_list->item(position);
+            const QString text = lineText(entry);
+            if (item->text() == text)
+                continue;
+            item->setText(text);
+            first = first < 0 ? position : first;
+            last = position;
+        }
+    }
+    if (first >= 0)
+        emit model->dataChanged(model->index(first, 0), model->index(last, 0), {Qt::DisplayRole});
 }
 
 void InventorySection::editLine(int position)
@@ -105,6 +126,7 @@ void InventorySection::fillAll()
         return;
     // Every line shows its count, the empty identifier's too, until the list is next shown.
     const QString count = m_fillCount->text();
+    m_shownEntries.fill(std::nullopt);
     for (int position = 0; position < save::kInventoryPositions; ++position)
         m_list->item(position)->setText(
             QStringLiteral("%1:%2個").arg(tables::itemName(quint8(position)), count));
@@ -112,8 +134,10 @@ void InventorySection::fillAll()
 
 void InventorySection::tidy()
 {
-    for (int position : save::tidyInventory(document()->workingSlot()))
+    for (int position : save::tidyInventory(document()->workingSlot())) {
+        m_shownEntries[size_t(position)].reset();
         m_list->item(position)->setText(blankLine());
+    }
 }
 
 void InventorySection::revert()

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "pages/editor_section.h"
+#include "save/inventory.h"
+
+#include <array>
+#include <optional>
 
 class NumberEdit;
 class QGroupBox;
@@ -19,7 +23,6 @@ public:
     void load() override;
 
 private:
-    void showLine(int position);
     void editLine(int position);
     void fillAll();
     void tidy();
@@ -27,5 +30,7 @@ private:
     void cycleFillCount();
 
     QListWidget *m_list = nullptr;
+    // The entry each line's text was made from; empty where a button wrote the text.
+    std::array<std::optional<save::InventoryEntry>, save::kInventoryPositions> m_shownEntries;
     NumberEdit *m_fillCount = nullptr;
 };

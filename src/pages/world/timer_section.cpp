@@ -39,5 +39,5 @@ void TimerSection::store()
 
 void TimerSection::showTimer(quint8 timer)
 {
-    m_field->edit(0)->setValue(timer);
+    showValue(m_field->edit(0), timer);
 }

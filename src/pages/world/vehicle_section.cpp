@@ -78,6 +78,6 @@ void VehicleSection::showRecord(const save::VehicleRecord &record)
     // Worlds the game does not have show as no selection.
     m_world->setCurrentIndex(record.world < save::kWorldMapCount ? record.world : -1);
     m_owned->setChecked(record.owned);
-    m_coordinates->edit(X)->setValue(record.x);
-    m_coordinates->edit(Y)->setValue(record.y);
+    showValue(m_coordinates->edit(X), record.x);
+    showValue(m_coordinates->edit(Y), record.y);
 }
