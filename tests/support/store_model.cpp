@@ -76,8 +76,8 @@ QByteArray expectedAfterStore(QByteArray image, int slot, const QList<int> &char
     image[base + 0x5D4] = image[base + 0x5D6];
     image[base + 0x5D5] = image[base + 0x5D7];
 
-    // Vehicle records: the world in bits 7-5, the kind number 1-6 in bits 4-2, bits 1-0 clear, then 0x00 (owned) or
-    // 0x80, X and Y.
+    // Vehicle records: the world in bits 7-5, the kind number 1-6 in bits 4-2, bits 1-0 clear, then 0x00
+    // (owned) or 0x80, X and Y.
     for (int v = 0; v < 6; ++v) {
         const int record = base + 0x5DD + 4 * v;
         image[record] = char((quint8(image[record]) & 0xE0) | (v + 1) << 2);
