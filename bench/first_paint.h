@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QObject>
 #include <QWidget>
 
@@ -12,20 +10,8 @@
 #include <ctime>
 
 // Shared by the two start-up programs, so that the editor and the bare window are timed alike: the
-// editor's font choice (for the bare window), and the moment the first window has painted.
+// moment the first window has painted.
 namespace bench {
-
-inline void chooseUiFont(QApplication &app)
-{
-    for (const QString &family : {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")}) {
-        if (QFontDatabase::families().contains(family)) {
-            QFont font(family);
-            font.setPixelSize(12);
-            app.setFont(font);
-            return;
-        }
-    }
-}
 
 // Prints CLOCK_MONOTONIC in nanoseconds once the watched window has painted, and ends the process
 // there: what follows (the event loop, tear-down) is no part of starting.

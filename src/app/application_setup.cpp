@@ -1,24 +1,12 @@
 #include "app/application_setup.h"
 
+#include "app/ui_font.h"
+
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
-// Prefer a font that has every Japanese glyph the pages use.
-void chooseUiFont(QApplication &app)
-{
-    for (const QString &family : {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")}) {
-        if (QFontDatabase::families().contains(family)) {
-            QFont font(family);
-            font.setPixelSize(12);
-            app.setFont(font);
-            return;
-        }
-    }
-}
-
 // The program speaks Japanese whatever the desktop's language, and so should Qt's own texts.
 void loadQtTranslations(QApplication &app)
 {

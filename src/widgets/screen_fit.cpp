@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 // Room a window manager's frame and title bar take around a dialog.
@@ -46,4 +47,14 @@ void ScreenFittingArea::fitDialog(QDialog *dialog)
             std::min(natural.height() + bar, room.height() - (whole.height() - natural.height()));
     setMinimumSize(fitted.expandedTo(QSize(4 * bar, 4 * bar)));
     setMaximumSize(natural + QSize(bar, bar));
+}
+
+void layOutFittingDialog(QDialog *dialog, QWidget *content, QBoxLayout *buttons, const QSize &designedSize)
+{
+    auto *layout = new QVBoxLayout(dialog);
+    auto *area = new ScreenFittingArea(content, dialog);
+    layout->addWidget(area, 1);
+    layout->addLayout(buttons);
+    area->fitDialog(dialog);
+    dialog->setFixedSize(dialog->sizeHint().expandedTo(designedSize));
 }

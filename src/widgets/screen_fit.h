@@ -2,7 +2,9 @@
 
 #include <QScrollArea>
 
+class QBoxLayout;
 class QDialog;
+class QSize;
 
 // Holds the bulky part of a dialog (a grid of boxes, a tab widget). Where the screen has room for
 // the whole dialog the area shows its content at its natural size, with no scroll bar; on a smaller
@@ -18,3 +20,8 @@ public:
     // Sizes the area for the screen the dialog will show on; call once the dialog's layout is done.
     void fitDialog(QDialog *dialog);
 };
+
+
+// Lays a dialog out as its content (scrolling where the screen is too small) above its button row,
+// and fixes its size: what the layout needs, at least designedSize.
+void layOutFittingDialog(QDialog *dialog, QWidget *content, QBoxLayout *buttons, const QSize &designedSize);

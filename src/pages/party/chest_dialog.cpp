@@ -144,12 +144,7 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
     buttons->insertWidget(0, all);
 
-    auto *layout = new QVBoxLayout(this);
-    auto *area = new ScreenFittingArea(tabs, this);
-    layout->addWidget(area, 1);
-    layout->addLayout(buttons);
-    area->fitDialog(this);
-    setFixedSize(sizeHint().expandedTo(kDesignedSize));
+    layOutFittingDialog(this, tabs, buttons, kDesignedSize);
 
     const save::ChestFlags opened = save::readChestFlags(document->workingSlot());
     for (int l = 0; l < m_lists.size(); ++l) {

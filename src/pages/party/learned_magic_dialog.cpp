@@ -108,12 +108,7 @@ LearnedMagicDialog::LearnedMagicDialog(const SaveDocument *document, QWidget *pa
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button1"), QStringLiteral("Button2"));
     buttons->insertWidget(0, all);
 
-    auto *layout = new QVBoxLayout(this);
-    auto *area = new ScreenFittingArea(tabs, this);
-    layout->addWidget(area, 1);
-    layout->addLayout(buttons);
-    area->fitDialog(this);
-    setFixedSize(sizeHint().expandedTo(kDesignedSize));
+    layOutFittingDialog(this, tabs, buttons, kDesignedSize);
 
     const save::LearnedMagic learned = save::readLearnedMagic(document->workingSlot());
     for (int spell = 0; spell < save::kLearnedSpellCount; ++spell)
