@@ -32,6 +32,7 @@ PartyRowsSection::PartyRowsSection(SaveDocument *document, QWidget *parent) : Ed
         row.hero->setFixedHeight(pageRowHeight(row.hero));
         for (int hero = 0; hero < tables::kHeroCount; ++hero)
             row.hero->addItem(tables::heroDefaultName(hero));
+        fitComboToItems(row.hero);
         row.hero->setCurrentIndex(c);
         row.loadedHero = quint8(c);
         row.present = new QCheckBox(QStringLiteral("存在"), box);

@@ -104,6 +104,7 @@ QWidget *StatusSection::buildVitals()
     m_job->setFixedHeight(pageRowHeight(m_job));
     for (int job = 0; job < tables::kJobCount; ++job)
         m_job->addItem(tables::jobName(job));
+    fitComboToItems(m_job);
     m_job->setCurrentIndex(tables::kJobCount - 1);
     connect(m_job, &QComboBox::activated, this, &StatusSection::jobChosen);
 

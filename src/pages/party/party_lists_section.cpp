@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -29,11 +30,19 @@ QStringList texts(int count, QString (*text)(int))
     return list;
 }
 
-// Tall enough for visibleLines lines, wide enough for the longest.
+// Tall enough for visibleLines lines, wide enough for the longest. The width counts full-width cells
+// (the widest a character gets) instead of shaping every entry: shaping loads each character's
+// outline, which cost these two lists several milliseconds of the start-up.
 void fitList(CheckList *list, int visibleLines)
 {
+    qsizetype longest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        longest = std::max(longest, list->item(row)->text().size());
+    const int textWidth = list->fontMetrics().horizontalAdvance(QString(longest, QChar(0x3000)));
     const int frame = 2 * list->frameWidth();
-    list->setFixedSize(list->sizeHintForColumn(0) + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+    const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+    list->setFixedSize(textWidth + indicator + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                            frame + 4,
                        visibleLines * list->sizeHintForRow(0) + frame);
 }
