@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QTimer>
 
 FileWatch::FileWatch(const SaveDocument *document, QObject *parent)
     : QObject(parent), m_document(document), m_watcher(new QFileSystemWatcher(this))
@@ -15,17 +16,36 @@ FileWatch::FileWatch(const SaveDocument *document, QObject *parent)
 
 void FileWatch::watch(const QString &path)
 {
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    // The file's watch always starts again: a save replaces the file, and the old watch went with it.
     if (!m_watcher->files().isEmpty())
         m_watcher->removePaths(m_watcher->files());
-    if (!m_watcher->directories().isEmpty())
-        m_watcher->removePaths(m_watcher->directories());
+    // Watching a folder makes the kernel mark every entry it holds, which takes milliseconds in a
+    // folder of many saves: the folder's watch stays while the file stays in it.
+    const QStringList folders = m_watcher->directories();
+    if (!folders.isEmpty() && folders != QStringList{folder})
+        m_watcher->removePaths(folders);
     m_path = path;
     m_reported.clear();
-    if (path.isEmpty())
+    if (path.isEmpty() || m_startPending)
         return;
-    m_watcher->addPath(QFileInfo(path).absolutePath());
-    if (QFileInfo::exists(path))
-        m_watcher->addPath(path);
+    // The watch starts once the event loop runs, so the window shows first; a change in between is
+    // caught by the check the start makes.
+    m_startPending = true;
+    QTimer::singleShot(0, this, &FileWatch::start);
+}
+
+void FileWatch::start()
+{
+    m_startPending = false;
+    if (m_path.isEmpty())
+        return;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+    if (!m_watcher->files().contains(m_path) && QFileInfo::exists(m_path))
+        m_watcher->addPath(m_path);
+    check();
 }
 
 void FileWatch::check()

@@ -16,7 +16,8 @@ class FileWatch : public QObject {
 public:
     FileWatch(const SaveDocument *document, QObject *parent);
 
-    // Watches path (the document's file, as last loaded or saved); an empty path stops watching.
+    // Watches path (the document's file, as last loaded or saved) from the next turn of the event
+    // loop on; an empty path stops watching.
     void watch(const QString &path);
 
 signals:
@@ -24,10 +25,12 @@ signals:
     void changedOnDisk(const QString &path);
 
 private:
+    void start();
     void check();
 
     const SaveDocument *m_document;
     QFileSystemWatcher *m_watcher;
     QString m_path;
     QByteArray m_reported; // hash of the foreign contents already reported
+    bool m_startPending = false;
 };
