@@ -297,7 +297,8 @@ bool MainWindow::saveFile()
     }
     // The save replaced the file: watch the new one.
     watchFile(m_document->filePath());
-    updateModified();
+    // The file now holds exactly what the pages store.
+    setWindowModified(false);
     return true;
 }
 
@@ -413,8 +414,10 @@ void MainWindow::loadPages()
 {
     for (EditorPage *page : m_pages)
         page->load();
-    m_document->absorbNormalisation(storedImage());
-    updateModified();
+    // One store serves both: what the fields normalise, and whether anything is edited.
+    const save::SaveImage stored = storedImage();
+    m_document->absorbNormalisation(stored);
+    setWindowModified(m_menus.save->isEnabled() && m_document->isEdited(stored));
 }
 
 void MainWindow::storePages()

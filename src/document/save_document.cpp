@@ -44,7 +44,7 @@ save::WriteResult SaveDocument::save(bool backup)
     if (result.ok()) {
         m_reference = written;
         m_clean = written;
-        m_fingerprint = save::fingerprintOf(m_filePath, written.fileContents());
+        m_fingerprint = save::fingerprintOf(written.fileContents());
     }
     return result;
 }
@@ -62,10 +62,10 @@ constexpr int kChecksumsEnd = save::SaveImage::kChecksumOffset + 2 * save::SaveI
 
 bool sameApartFromChecksums(const save::SaveImage &a, const save::SaveImage &b)
 {
-    const QByteArray &x = a.bytes();
-    const QByteArray &y = b.bytes();
-    return x.left(save::SaveImage::kChecksumOffset) == y.left(save::SaveImage::kChecksumOffset) &&
-           x.mid(kChecksumsEnd) == y.mid(kChecksumsEnd) && a.tail() == b.tail();
+    const QByteArrayView x(a.bytes());
+    const QByteArrayView y(b.bytes());
+    return x.first(save::SaveImage::kChecksumOffset) == y.first(save::SaveImage::kChecksumOffset) &&
+           x.sliced(kChecksumsEnd) == y.sliced(kChecksumsEnd) && a.tail() == b.tail();
 }
 } // namespace
 
@@ -74,18 +74,21 @@ void SaveDocument::absorbNormalisation(const save::SaveImage &stored)
     // The pages were just filled from the working image, so whatever a store would change now is
     // the store's own doing (unused bits cleared, seconds dropped, values held to their fields).
     // It becomes part of the clean image wherever the user has not touched that byte yet.
-    QByteArray clean = m_clean.bytes();
-    const QByteArray &working = m_working.bytes();
-    const QByteArray &after = stored.bytes();
-    bool changed = false;
+    // Read through raw pointers, and copied only once a byte is taken in: this runs over the whole
+    // image on every refill.
+    const char *clean = m_clean.bytes().constData();
+    const char *working = m_working.bytes().constData();
+    const char *after = stored.bytes().constData();
+    QByteArray absorbed;
     for (int i = 0; i < save::SaveImage::kChecksumOffset; ++i) {
-        if (after[i] != working[i] && working[i] == clean[i]) {
-            clean[i] = after[i];
-            changed = true;
-        }
+        if (after[i] == working[i] || working[i] != clean[i])
+            continue;
+        if (absorbed.isNull())
+            absorbed = QByteArray(clean, m_clean.bytes().size());
+        absorbed[i] = after[i];
     }
-    if (changed)
-        m_clean = save::SaveImage::fromFileContents(clean + m_clean.tail());
+    if (!absorbed.isNull())
+        m_clean = save::SaveImage::fromFileContents(absorbed + m_clean.tail());
 }
 
 bool SaveDocument::isEdited(const save::SaveImage &stored) const

@@ -61,12 +61,11 @@ QString changedOnDisk(const QString &path)
 }
 } // namespace messages
 
-FileFingerprint fingerprintOf(const QString &path, const QByteArray &contents)
+FileFingerprint fingerprintOf(const QByteArray &contents)
 {
     FileFingerprint print;
     print.exists = true;
     print.size = contents.size();
-    print.modified = QFileInfo(path).lastModified();
     print.hash = contentHash(contents);
     return print;
 }
@@ -75,10 +74,11 @@ FileFingerprint currentFingerprint(const QString &path)
 {
     QFile file(path);
     QByteArray contents;
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+    // Unbuffered: the chunks go straight into contents, with no copy through QFile's buffer.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
         !readUpTo(file, kMaxFileSize, contents))
         return {};
-    return fingerprintOf(path, contents);
+    return fingerprintOf(contents);
 }
 
 LoadResult readSaveImage(QIODevice &device, const QString &name)
@@ -126,7 +126,7 @@ LoadResult loadSaveFile(const QString &path)
     }
     result = readSaveImage(file, path);
     if (result.ok())
-        result.fingerprint = fingerprintOf(path, result.image.fileContents());
+        result.fingerprint = fingerprintOf(result.image.fileContents());
     return result;
 }
 

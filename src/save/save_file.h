@@ -3,7 +3,6 @@
 #include "save/save_image.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 class QIODevice;
@@ -18,7 +17,6 @@ inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 struct FileFingerprint {
     bool exists = false;
     qint64 size = -1;
-    QDateTime modified;
     QByteArray hash; // 128-bit hash of the contents (fast, not cryptographic)
 
     // Same existence, size and contents; a new time stamp on the same bytes counts as the same file.
@@ -28,8 +26,8 @@ struct FileFingerprint {
     }
 };
 
-// The fingerprint of contents just read from or written to path, with the file's size and time stamp.
-FileFingerprint fingerprintOf(const QString &path, const QByteArray &contents);
+// The fingerprint of contents just read from or written to a file.
+FileFingerprint fingerprintOf(const QByteArray &contents);
 // Reads the file at path (up to kMaxFileSize + 1 bytes) and fingerprints it; a missing or unreadable
 // file gives exists == false.
 FileFingerprint currentFingerprint(const QString &path);

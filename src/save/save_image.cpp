@@ -8,13 +8,14 @@ namespace save {
 quint16 endAroundCarrySum(const QByteArray &data)
 {
     // Raw bytes: this runs over 6 KiB on every save.
+    // Carries are folded back once at the end: an end-around carry sum does not depend on when
+    // they are added in, and 64 bits cannot overflow on any image.
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    quint32 sum = 0;
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
+    quint64 sum = 0;
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
         sum += quint32(bytes[i]) | quint32(bytes[i + 1]) << 8;
-        if (sum > 0xFFFF)
-            sum = (sum & 0xFFFF) + 1;
-    }
+    while (sum > 0xFFFF)
+        sum = (sum & 0xFFFF) + (sum >> 16);
     return quint16(sum);
 }
 

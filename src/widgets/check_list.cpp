@@ -26,12 +26,19 @@ CheckList::CheckList(const QStringList &texts, QWidget *parent) : QListWidget(pa
 
 bool CheckList::isChecked(int entry) const
 {
-    return item(entry)->checkState() == Qt::Checked;
+    // checkState() converts the stored Qt::CheckState through the meta-type system; every store
+    // reads every entry, so the state is compared as the value it is stored as.
+    const QVariant state = item(entry)->data(Qt::CheckStateRole);
+    if (state.metaType() == QMetaType::fromType<Qt::CheckState>())
+        return *static_cast<const Qt::CheckState *>(state.constData()) == Qt::Checked;
+    return state.toInt() == Qt::Checked;
 }
 
 void CheckList::setChecked(int entry, bool checked)
 {
-    item(entry)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    // A refill sets every entry and most keep their state: only changes go to the model.
+    if (isChecked(entry) != checked)
+        item(entry)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 std::vector<bool> CheckList::flags() const

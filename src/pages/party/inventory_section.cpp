@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringBuilder>
 
 namespace {
 
@@ -30,9 +31,8 @@ QString blankLine()
 QString lineText(const save::InventoryEntry &entry)
 {
     const QString name = tables::itemName(entry.item);
-    return save::showsCount(entry)
-               ? name + QLatin1Char(':') + QString::number(entry.count) + QStringLiteral("個")
-               : name;
+    // One allocation per line: a refill builds dozens of these.
+    return save::showsCount(entry) ? name % u':' % QString::number(entry.count) % u'個' : name;
 }
 
 } // namespace
