@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -103,16 +104,21 @@ QStringList StatusHints::clearingNames()
 
 StatusHints::StatusHints(QWidget *root, QStatusBar *statusBar) : QObject(root), m_statusBar(statusBar)
 {
-    for (const Hint &hint : kHints) {
-        if (auto *widget = root->findChild<QWidget *>(QLatin1String(hint.objectName)))
+    // One walk over the window's widgets, not one per name: the window holds hundreds.
+    QSet<QString> hinted;
+    for (const Hint &hint : kHints)
+        hinted.insert(QLatin1String(hint.objectName));
+    QSet<QString> clearing;
+    for (const char *name : kClearing)
+        clearing.insert(QLatin1String(name));
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty())
+            continue;
+        if (clearing.contains(name))
+            m_clearing.insert(mouseTarget(widget));
+        if (clearing.contains(name) || hinted.contains(name))
             watch(widget);
-    }
-    for (const char *name : kClearing) {
-        if (auto *widget = root->findChild<QWidget *>(QLatin1String(name))) {
-            QWidget *target = mouseTarget(widget);
-            m_clearing.insert(target);
-            watch(widget);
-        }
     }
 }
 

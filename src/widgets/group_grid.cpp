@@ -2,14 +2,9 @@
 
 #include "widgets/push_button.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-
-#include <algorithm>
 
 int pageRowHeight(const QWidget *widget)
 {
@@ -39,18 +34,4 @@ QPushButton *makeRowButton(const QString &objectName, const QString &caption, QW
     QPushButton *button = makePushButton(objectName, caption, parent);
     button->setFixedHeight(pageRowHeight(button));
     return button;
-}
-
-void fitComboToItems(QComboBox *combo)
-{
-    qsizetype longest = 0;
-    for (int i = 0; i < combo->count(); ++i)
-        longest = std::max(longest, combo->itemText(i).size());
-    const QFontMetrics metrics = combo->fontMetrics();
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const QSize text(metrics.horizontalAdvance(QString(longest, QChar(0x3000))), metrics.height());
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumWidth(
-        combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QPushButton;
@@ -16,6 +15,3 @@ QGridLayout *makeGroupGrid(QGroupBox *box);
 QGroupBox *makeGroupBox(const QString &objectName, const QString &title, QWidget *parent, QGridLayout **grid);
 // A page's push button, one row high.
 QPushButton *makeRowButton(const QString &objectName, const QString &caption, QWidget *parent);
-// Makes combo wide enough for its longest item, counted in full-width cells, without measuring the
-// items: measuring loads the outline of every character in every item, and only one is ever shown.
-void fitComboToItems(QComboBox *combo);

@@ -4,6 +4,7 @@
 #include "save/character_record.h"
 #include "save/slot_layout.h"
 #include "tables/game_texts.h"
+#include "widgets/fitted_combo_box.h"
 #include "widgets/group_grid.h"
 
 #include <QCheckBox>
@@ -27,12 +28,11 @@ PartyRowsSection::PartyRowsSection(SaveDocument *document, QWidget *parent) : Ed
         row.select = new QRadioButton(QStringLiteral("%1人目").arg(c + 1), box);
         row.select->setObjectName(QStringLiteral("RadioButtonChara%1").arg(c + 1));
         row.select->installEventFilter(this);
-        row.hero = new QComboBox(box);
+        row.hero = new FittedComboBox(box);
         row.hero->setObjectName(QStringLiteral("ComboBoxChara%1").arg(c + 1));
         row.hero->setFixedHeight(pageRowHeight(row.hero));
         for (int hero = 0; hero < tables::kHeroCount; ++hero)
             row.hero->addItem(tables::heroDefaultName(hero));
-        fitComboToItems(row.hero);
         row.hero->setCurrentIndex(c);
         row.loadedHero = quint8(c);
         row.present = new QCheckBox(QStringLiteral("存在"), box);

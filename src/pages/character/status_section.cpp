@@ -5,6 +5,7 @@
 #include "save/character_record.h"
 #include "tables/game_texts.h"
 #include "widgets/check_list.h"
+#include "widgets/fitted_combo_box.h"
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
 
@@ -99,12 +100,11 @@ QWidget *StatusSection::buildVitals()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
 
-    m_job = new QComboBox(panel);
+    m_job = new FittedComboBox(panel);
     m_job->setObjectName(QStringLiteral("ComboBoxStatus"));
     m_job->setFixedHeight(pageRowHeight(m_job));
     for (int job = 0; job < tables::kJobCount; ++job)
         m_job->addItem(tables::jobName(job));
-    fitComboToItems(m_job);
     m_job->setCurrentIndex(tables::kJobCount - 1);
     connect(m_job, &QComboBox::activated, this, &StatusSection::jobChosen);
 

@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "tables/game_texts.h"
+#include "widgets/fitted_combo_box.h"
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
 
@@ -32,7 +33,7 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
 
     m_owned = new QCheckBox(QStringLiteral("所持"), group);
     m_owned->setObjectName(QLatin1String(controls.owned));
-    m_world = new QComboBox(group);
+    m_world = new FittedComboBox(group);
     m_world->setObjectName(QLatin1String(controls.world));
     m_world->setFixedHeight(pageRowHeight(m_world));
     for (int world = 0; world < save::kWorldMapCount; ++world)

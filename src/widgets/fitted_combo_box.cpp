@@ -1,0 +1,36 @@
+#include "widgets/fitted_combo_box.h"
+
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+
+FittedComboBox::FittedComboBox(QWidget *parent) : QComboBox(parent) {}
+
+QSize FittedComboBox::sizeHint() const
+{
+    if (!m_sizeHint.isValid()) {
+        qsizetype longest = 0;
+        for (int i = 0; i < count(); ++i)
+            longest = std::max(longest, itemText(i).size());
+        const QFontMetrics metrics = fontMetrics();
+        const QSize text(metrics.horizontalAdvance(QString(longest, QChar(0x3000))), metrics.height());
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        m_sizeHint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    }
+    return m_sizeHint;
+}
+
+QSize FittedComboBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void FittedComboBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizeHint = QSize();
+    QComboBox::changeEvent(event);
+}

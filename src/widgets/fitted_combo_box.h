@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QComboBox>
+
+// A combo box as wide as its longest item, counted in full-width cells (the widest a character
+// gets). Qt's combo box measures every item for its size, which loads the outline of every
+// character in every item, while only the chosen one is ever shown.
+class FittedComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit FittedComboBox(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    mutable QSize m_sizeHint; // worked out on first use, as Qt's own combo box does
+};
