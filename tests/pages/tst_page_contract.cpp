@@ -1,5 +1,6 @@
 // What every page promises, checked on each page of the built window: storing a page that nobody
-// edited writes the bytes it read, and the page fits the window with the revert-all corner free.
+// edited writes the bytes it read, and the page fits the window with the revert-all corner free and
+// every list and selector wide enough for its longest entry (they are sized without measuring them).
 
 #include "app/main_window.h"
 #include "pages/editor_page.h"
@@ -9,7 +10,11 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -123,6 +128,21 @@ void PageContractTest::pageFitsAndLeavesTheRevertCornerFree()
             problems << QStringLiteral("%1 lies under 全て戻す").arg(name);
         if (!pageArea.contains(area))
             problems << QStringLiteral("%1 reaches outside the page").arg(name);
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            for (int i = 0; i < combo->count(); ++i) {
+                const QSize text(combo->fontMetrics().horizontalAdvance(combo->itemText(i)),
+                                 combo->fontMetrics().height());
+                if (combo->width() <
+                    combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width())
+                    problems << QStringLiteral("%1 cuts %2 short").arg(name, combo->itemText(i));
+            }
+        }
+        if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            if (list->viewport()->width() < list->sizeHintForColumn(0))
+                problems << QStringLiteral("%1 cuts its longest line short").arg(name);
+        }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
