@@ -1,12 +1,23 @@
 #include "widgets/fitted_combo_box.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
 
-FittedComboBox::FittedComboBox(QWidget *parent) : QComboBox(parent) {}
+FittedComboBox::FittedComboBox(QWidget *parent) : QComboBox(parent)
+{
+    // Items added, removed or renamed may change the longest one.
+    const auto itemsChanged = [this] {
+        m_sizeHint = QSize();
+        updateGeometry();
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, itemsChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, itemsChanged);
+    connect(model(), &QAbstractItemModel::dataChanged, this, itemsChanged);
+}
 
 QSize FittedComboBox::sizeHint() const
 {

@@ -18,5 +18,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    mutable QSize m_sizeHint; // worked out on first use, as Qt's own combo box does
+    mutable QSize m_sizeHint; // worked out when first asked for after the items last changed
 };

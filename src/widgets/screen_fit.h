@@ -21,7 +21,6 @@ public:
     void fitDialog(QDialog *dialog);
 };
 
-
 // Lays a dialog out as its content (scrolling where the screen is too small) above its button row,
 // and fixes its size: what the layout needs, at least designedSize.
 void layOutFittingDialog(QDialog *dialog, QWidget *content, QBoxLayout *buttons, const QSize &designedSize);
