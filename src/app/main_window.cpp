@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/file_drop.h"
 #include "app/file_watch.h"
 #include "app/input_watch.h"
 #include "app/questions.h"
@@ -13,14 +14,11 @@
 #include "save/slot_layout.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -29,22 +27,6 @@
 
 namespace {
 const QString kCaption = QStringLiteral("Aldervale セーブデータ改造ツール");
-
-// A drop opens the file; it must never look like a move to the program it came from.
-void acceptAsCopy(QDropEvent *event)
-{
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-// The text from the last "." of the file name on, dot included; empty when the name has no dot.
-QString extensionOf(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
@@ -242,20 +224,15 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() &&
-        std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
-        acceptAsCopy(event);
+    acceptLocalFileDrag(event);
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
+    const QString path = takeDroppedFile(event);
+    if (path.isEmpty())
         return;
-    acceptAsCopy(event);
-    const QString path = urls.first().toLocalFile();
-    if (extensionOf(path) != QLatin1String(".srm")) {
+    if (!hasSaveExtension(path)) {
         warn(QString::fromUtf8(save::messages::kCannotOpenThat));
         return;
     }
