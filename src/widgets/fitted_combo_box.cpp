@@ -1,4 +1,5 @@
 #include "widgets/fitted_combo_box.h"
+#include "widgets/text_cells.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -26,7 +27,7 @@ QSize FittedComboBox::sizeHint() const
         for (int i = 0; i < count(); ++i)
             longest = std::max(longest, itemText(i).size());
         const QFontMetrics metrics = fontMetrics();
-        const QSize text(metrics.horizontalAdvance(QString(longest, QChar(0x3000))), metrics.height());
+        const QSize text(fullWidthCells(metrics, longest), metrics.height());
         QStyleOptionComboBox option;
         initStyleOption(&option);
         m_sizeHint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);

@@ -4,6 +4,7 @@
 #include "save/character_record.h"
 #include "tables/name_tables.h"
 #include "widgets/group_grid.h"
+#include "widgets/text_cells.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,7 @@ QLabel *makeNameLabel(const QString &objectName, QWidget *parent)
     auto *label = new QLabel(QStringLiteral("（空白）"), parent);
     label->setObjectName(objectName);
     // Room for the longest item name, so nothing jumps when a name changes.
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(9, QChar(0x3000))));
+    label->setMinimumWidth(fullWidthCells(label->fontMetrics(), 9));
     return label;
 }
 

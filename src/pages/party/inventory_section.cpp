@@ -6,6 +6,7 @@
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
+#include "widgets/text_cells.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,8 +67,8 @@ InventorySection::InventorySection(SaveDocument *document, QWidget *parent) : Ed
     for (int position = 0; position < save::kInventoryPositions; ++position)
         m_list->addItem(blankLine());
     // Wide enough for the longest name with a three-digit count.
-    const int width =
-        m_list->fontMetrics().horizontalAdvance(QString(12, QChar(0x3000)) + QStringLiteral(":255"));
+    const int width = fullWidthCells(m_list->fontMetrics(), 12) +
+                      m_list->fontMetrics().horizontalAdvance(QStringLiteral(":255"));
     m_list->setMinimumSize(width, kVisibleLines * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { editLine(m_list->row(item)); });

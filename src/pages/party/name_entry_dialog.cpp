@@ -5,6 +5,7 @@
 #include "tables/character_codes.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
+#include "widgets/text_cells.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ NameEntryDialog::NameEntryDialog(QWidget *parent)
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("Panel1"));
     m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_preview->setMinimumWidth(m_preview->fontMetrics().horizontalAdvance(QString(7, QChar(0x3000))));
+    m_preview->setMinimumWidth(fullWidthCells(m_preview->fontMetrics(), 7));
     QPushButton *back = makePushButton(QStringLiteral("Button216"), QStringLiteral("1文字戻る"), this);
     connect(back, &QPushButton::clicked, this, &NameEntryDialog::takeBack);
     QHBoxLayout *top = makeOkCancelRow(this, QStringLiteral("Button217"), QStringLiteral("Button218"));

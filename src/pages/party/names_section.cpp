@@ -6,6 +6,7 @@
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 #include "widgets/group_grid.h"
+#include "widgets/text_cells.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +26,7 @@ NamesSection::NamesSection(SaveDocument *document, QWidget *parent) : EditorSect
     QGroupBox *box = makeGroupBox(QStringLiteral("GroupBoxName"), QStringLiteral("名前"), this, &grid);
     grid->setHorizontalSpacing(12);
     // Room for six full-width characters, the longest a stored name can show.
-    const int nameWidth = box->fontMetrics().horizontalAdvance(QString(tables::kNameLength, QChar(0x3000)));
+    const int nameWidth = fullWidthCells(box->fontMetrics(), tables::kNameLength);
     for (int hero = 0; hero < save::kNameFieldCount; ++hero) {
         auto *defaultName = new QLabel(tables::heroDefaultName(hero), box);
         defaultName->setObjectName(QLatin1String(kDefaultNameLabels[hero]));

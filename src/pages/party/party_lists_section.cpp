@@ -5,6 +5,7 @@
 #include "tables/game_texts.h"
 #include "widgets/check_list.h"
 #include "widgets/group_grid.h"
+#include "widgets/text_cells.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,15 +31,13 @@ QStringList texts(int count, QString (*text)(int))
     return list;
 }
 
-// Tall enough for visibleLines lines, wide enough for the longest. The width counts full-width cells
-// (the widest a character gets) instead of shaping every entry: shaping loads each character's
-// outline, which cost these two lists several milliseconds of the start-up.
+// Tall enough for visibleLines lines, wide enough for the longest, counted in full-width cells.
 void fitList(CheckList *list, int visibleLines)
 {
     qsizetype longest = 0;
     for (int row = 0; row < list->count(); ++row)
         longest = std::max(longest, list->item(row)->text().size());
-    const int textWidth = list->fontMetrics().horizontalAdvance(QString(longest, QChar(0x3000)));
+    const int textWidth = fullWidthCells(list->fontMetrics(), longest);
     const int frame = 2 * list->frameWidth();
     const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                           2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
