@@ -1,13 +1,12 @@
 // Arbitrary bytes as a file opened in the real window (offscreen): every slot, every character and
-// every page is shown, then File > 保存. The file on disk must be what the store model says: only the
-// pending fields normalised, fresh checksums, the rest as it came; a second save changes nothing.
+// every page is shown, then File > 保存. Nothing was edited, so the file on disk must be the input
+// with fresh checksums, every other byte as it came; a second save changes nothing.
 
 #include "fuzz_check.h"
 
 #include "app/main_window.h"
 #include "document/save_document.h"
 #include "support/save_fixtures.h"
-#include "support/store_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,13 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(pages->isVisibleTo(&window) && save->isEnabled());
 
     SaveDocument *document = window.document();
-    QList<int> visited;
     for (int s = 0; s < 4; ++s) {
         if (!document->working().isSlotValid(s))
             continue;
         window.findChild<QAction *>(QStringLiteral("N%1").arg(s + 1) + QLatin1Char('1'))->trigger();
         FUZZ_CHECK(document->currentSlot() == s);
-        visited.append(s);
         for (int page = 2; page >= 0; --page)
             pages->setCurrentIndex(page);
         for (int c = 0; c < 4; ++c) {
@@ -105,8 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     save->trigger();
 
     QByteArray expected = input.left(8192);
-    for (int s : visited)
-        expected = fixtures::expectedAfterStore(expected, s, {0, 1, 2, 3});
     fixtures::writeChecksums(expected);
     expected += input.mid(8192);
     const QByteArray written = readAll(path);

@@ -76,7 +76,6 @@ void writeMember(Slot &slot, int c, const Member &m, int journeyIndex)
         {field::kMagicPower, quint32(m.magicPower)},
         {field::kJobLevel, quint32(m.jobLevel)},
         {field::kAp, quint32(m.ap)},
-        {field::kMagicPadding, 0},
     };
     for (const auto &[where, value] : numbers)
         writeField(slot, where.at(base), value);
@@ -151,6 +150,8 @@ void writeJourney(SaveImage &image, int s, const Journey &j)
     slot.setU8(layout::kPartyY, quint8(j.y));
     for (int v = 0; v < save::kVehicleCount; ++v) {
         const bool owned = v <= s + 1;
+        // The game keeps each record's kind number beside the world; the codec leaves it alone.
+        slot.setU8(save::vehicleRecord(v), quint8(save::vehicleKindNumber(v) << 2));
         save::writeVehicle(slot, v,
                            {quint8(owned ? v % 3 : 0), owned, quint8(j.x + v * 3), quint8(j.y + v * 2)});
     }

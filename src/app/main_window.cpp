@@ -3,7 +3,6 @@
 #include "app/about_dialog.h"
 #include "app/file_drop.h"
 #include "app/file_watch.h"
-#include "app/input_watch.h"
 #include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
@@ -49,9 +48,15 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
-    // Whatever the user did may have edited something.
-    connect(new InputWatch(this), &InputWatch::userActed, this, &MainWindow::updateModified);
-    connect(m_document, &SaveDocument::refillRequested, this, &MainWindow::loadPages);
+    // Whatever shows an edited byte follows the image.
+    connect(m_document, &SaveDocument::slotEdited, this, [this](int slot, int begin, int end) {
+        if (slot != m_document->currentSlot())
+            return;
+        for (EditorPage *page : m_pages)
+            page->refresh(begin, end);
+    });
+    connect(m_document, &SaveDocument::currentCharacterChanged, this, &MainWindow::showPages);
+    connect(m_document, &SaveDocument::modifiedChanged, this, &MainWindow::updateModified);
     connect(m_fileWatch, &FileWatch::changedOnDisk, this, &MainWindow::fileChangedOnDisk);
 
     // Fixed to the size its layout needs, with pages hidden or shown alike.
@@ -180,7 +185,7 @@ bool MainWindow::loadFile(const QString &path)
     m_menus.save->setEnabled(true);
     m_menus.saveSlots[firstValid]->setChecked(true);
     m_document->setCurrentSlot(firstValid);
-    loadPages();
+    showPages();
     watchFile(path);
     updateTitle();
     return true;
@@ -245,17 +250,15 @@ void MainWindow::chooseSlot(int slot)
     for (QAction *action : m_menus.saveSlots)
         action->setChecked(false);
     m_menus.saveSlots[slot]->setChecked(true);
-    storePages();
     m_document->setCurrentSlot(slot);
-    loadPages();
+    showPages();
 }
 
 void MainWindow::revertVisiblePage()
 {
+    // Only the visible page's ranges: edits on the other pages stay.
     const auto *page = static_cast<const EditorPage *>(m_pageControl->currentWidget());
-    for (const save::layout::Range &range : page->revertRanges())
-        m_document->revertRange(range.begin, range.end);
-    loadPages();
+    m_document->revert(page->revertRanges());
 }
 
 bool MainWindow::saveFile()
@@ -264,7 +267,6 @@ bool MainWindow::saveFile()
         warn(QString::fromUtf8(save::messages::kNoFileOpen));
         return false;
     }
-    storePages();
     if (!confirmOverwrite())
         return false;
     const save::WriteResult result = m_document->save(m_menus.backUp->isChecked());
@@ -274,14 +276,12 @@ bool MainWindow::saveFile()
     }
     // The save replaced the file: watch the new one.
     watchFile(m_document->filePath());
-    // The file now holds exactly what the pages store.
-    setWindowModified(false);
     return true;
 }
 
 bool MainWindow::confirmDiscardEdits()
 {
-    if (m_unattended || !m_menus.save->isEnabled() || !hasUnsavedEdits())
+    if (m_unattended || !hasUnsavedEdits())
         return true;
     switch (askToSaveEdits(this)) {
     case SaveEditsAnswer::Save:
@@ -304,7 +304,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::updateModified()
 {
-    setWindowModified(m_menus.save->isEnabled() && hasUnsavedEdits());
+    setWindowModified(hasUnsavedEdits());
 }
 
 void MainWindow::updateTitle()
@@ -352,19 +352,9 @@ void MainWindow::fileChangedOnDisk(const QString &path)
         reload();
 }
 
-save::SaveImage MainWindow::storedImage()
+bool MainWindow::hasUnsavedEdits() const
 {
-    // Pending page fields count too: store them into the working image, take it, and put it back.
-    const save::SaveImage kept = m_document->working();
-    storePages();
-    save::SaveImage stored = m_document->working();
-    m_document->working() = kept;
-    return stored;
-}
-
-bool MainWindow::hasUnsavedEdits()
-{
-    return m_document->isEdited(storedImage());
+    return m_menus.save->isEnabled() && m_document->isModified();
 }
 
 void MainWindow::reload()
@@ -378,7 +368,7 @@ void MainWindow::reload()
         action->setChecked(false);
     m_menus.saveSlots[slot]->setChecked(true);
     m_document->setCurrentSlot(slot);
-    loadPages();
+    showPages();
 }
 
 void MainWindow::showAbout()
@@ -387,18 +377,8 @@ void MainWindow::showAbout()
     dialog.exec();
 }
 
-void MainWindow::loadPages()
+void MainWindow::showPages()
 {
     for (EditorPage *page : m_pages)
-        page->load();
-    // One store serves both: what the fields normalise, and whether anything is edited.
-    const save::SaveImage stored = storedImage();
-    m_document->absorbNormalisation(stored);
-    setWindowModified(m_menus.save->isEnabled() && m_document->isEdited(stored));
-}
-
-void MainWindow::storePages()
-{
-    for (EditorPage *page : m_pages)
-        page->store();
+        page->refresh();
 }

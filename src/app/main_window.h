@@ -72,17 +72,15 @@ private:
     // Watching the open file for writes by other programs.
     void watchFile(const QString &path);
     void fileChangedOnDisk(const QString &path);
-    bool hasUnsavedEdits();
-    // The working image with every page's pending fields stored into it; the working image stays.
-    save::SaveImage storedImage();
+    // Whether the working image of an open file differs from the file as loaded or saved.
+    bool hasUnsavedEdits() const;
     // The title names the open file and marks unsaved edits.
     void updateTitle();
     void updateModified();
     void reload();
 
-    // Fill every page from the current slot / store every page's pending fields into it.
-    void loadPages();
-    void storePages();
+    // Every page shows the current slot of the working image again.
+    void showPages();
 
     void warn(const QString &message);
     void writeSettings();

@@ -4,16 +4,18 @@
 
 EditorPage::EditorPage(SaveDocument *document, QWidget *parent) : QWidget(parent), m_document(document) {}
 
-void EditorPage::load()
+void EditorPage::refresh()
 {
     for (EditorSection *section : m_sections)
-        section->load();
+        section->refresh();
 }
 
-void EditorPage::store()
+void EditorPage::refresh(int begin, int end)
 {
-    for (EditorSection *section : m_sections)
-        section->store();
+    for (EditorSection *section : m_sections) {
+        if (section->shows(begin, end))
+            section->refresh();
+    }
 }
 
 void EditorPage::addSection(EditorSection *section)

@@ -1,9 +1,9 @@
 #pragma once
 
-// Pages: one tab of the main window each, made of sections (src/pages/editor_section.h) that own
-// their controls and their bytes. A page lays its sections out, loops over them, and names the slot
-// ranges that "全て戻す" restores while it is visible. Each page's folder holds its sections and the
-// dialogs they open.
+// Pages: one tab of the main window each, made of sections (src/pages/editor_section.h) that show
+// their fields and write the user's changes through at once. A page lays its sections out, shows
+// them again when the image changes, and names the slot ranges that "全て戻す" restores while it is
+// visible. Each page's folder holds its sections and the dialogs they open.
 
 #include "save/slot_layout.h"
 
@@ -27,15 +27,15 @@ class EditorPage : public QWidget {
 public:
     explicit EditorPage(SaveDocument *document, QWidget *parent = nullptr);
 
-    // Every section's load(), in the order they were added.
-    virtual void load();
-    // Every section's store(), in the order they were added.
-    virtual void store();
+    // Every section shows the working image again.
+    void refresh();
+    // The sections that show any of slot bytes [begin, end) show the working image again.
+    void refresh(int begin, int end);
     // The slot ranges that "全て戻す" copies back from the reference image while this page is visible.
     virtual std::span<const save::layout::Range> revertRanges() const = 0;
 
 protected:
-    // Registers a section for load() and store(); the page lays the section out itself.
+    // Registers a section for refreshes; the page lays the section out itself.
     void addSection(EditorSection *section);
     SaveDocument *document() const { return m_document; }
 

@@ -1,5 +1,37 @@
 #include "pages/editor_section.h"
 
+#include "document/save_document.h"
+
+#include <QScopedValueRollback>
+
 EditorSection::EditorSection(SaveDocument *document, QWidget *parent) : QWidget(parent), m_document(document)
 {
+}
+
+void EditorSection::refresh()
+{
+    const QScopedValueRollback showing(m_showing, true);
+    fill();
+}
+
+bool EditorSection::edit(const std::function<void(save::Slot)> &write)
+{
+    if (m_showing)
+        return false;
+    const QScopedValueRollback editing(m_editing, true);
+    return m_document->edit(write);
+}
+
+bool overlaps(int begin, int end, const save::layout::Range &range)
+{
+    return begin < range.end && range.begin < end;
+}
+
+bool overlaps(int begin, int end, std::initializer_list<save::layout::Range> ranges)
+{
+    for (const save::layout::Range &range : ranges) {
+        if (overlaps(begin, end, range))
+            return true;
+    }
+    return false;
 }

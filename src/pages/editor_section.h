@@ -1,26 +1,49 @@
 #pragma once
 
+#include "save/slot.h"
+#include "save/slot_layout.h"
+
 #include <QWidget>
+
+#include <functional>
+#include <initializer_list>
 
 class SaveDocument;
 
-// One group of a page, usually one group box: it builds its controls, fills them from the current
-// slot of the working image (load) and writes pending fields back (store). Fields that dialogs and
-// buttons write at once are only shown by load() and never written by store().
+// One group of a page, usually one group box: it shows its fields from the current slot of the
+// working image, and every change the user makes to one of its controls is written through the
+// document at once. Nothing waits in a control: a refresh only shows what the image holds.
 class EditorSection : public QWidget {
     Q_OBJECT
 
 public:
     explicit EditorSection(SaveDocument *document, QWidget *parent = nullptr);
 
-    // Fills the controls from the current slot of the working image.
-    virtual void load() = 0;
-    // Writes pending fields back; sections whose controls write at once keep the default.
-    virtual void store() {}
+    // Sets every control from the working image. The controls' signals meanwhile are no edits.
+    void refresh();
+    // Whether slot bytes [begin, end) hold anything the section shows (of the current character).
+    virtual bool shows(int begin, int end) const = 0;
+
+    // A user's change of one of the section's controls: written through the document, unless the
+    // section is only showing the image. True when a byte changed.
+    bool edit(const std::function<void(save::Slot)> &write);
+    // Whether the section is setting its controls from the image.
+    bool isShowing() const { return m_showing; }
+    // Whether one of the section's own edits is being written (and the image shown again because of it).
+    bool isEditing() const { return m_editing; }
+
+    SaveDocument *document() const { return m_document; }
 
 protected:
-    SaveDocument *document() const { return m_document; }
+    // Shows the working image in the controls; runs inside refresh().
+    virtual void fill() = 0;
 
 private:
     SaveDocument *m_document;
+    bool m_showing = false;
+    bool m_editing = false;
 };
+
+// Whether [begin, end) overlaps any of the ranges.
+bool overlaps(int begin, int end, std::initializer_list<save::layout::Range> ranges);
+bool overlaps(int begin, int end, const save::layout::Range &range);

@@ -11,6 +11,7 @@ namespace record = layout::record;
 constexpr quint8 kHeroMask = 0x07;
 constexpr quint8 kAbsentBit = 0x40;
 constexpr quint8 kBackRowBit = 0x80;
+constexpr quint8 kRowBits = kHeroMask | kAbsentBit | kBackRowBit;
 
 constexpr Field kEquipmentFields[kEquipmentSlotCount] = {
     {record::kEquipRightHand, FieldWidth::U8}, {record::kEquipLeftHand, FieldWidth::U8},
@@ -47,7 +48,8 @@ CharacterRow readCharacterRow(const ConstSlot &slot, int character)
 
 void writeCharacterRow(Slot slot, int character, const CharacterRow &row)
 {
-    slot.setU8(recordBase(character) + record::kRow, encodeCharacterRow(row));
+    const int offset = recordBase(character) + record::kRow;
+    slot.setU8(offset, quint8((slot.u8(offset) & ~kRowBits) | encodeCharacterRow(row)));
 }
 
 std::array<bool, kConditionCount> decodeConditions(quint8 byte)

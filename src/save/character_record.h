@@ -24,7 +24,7 @@ struct CharacterRow {
 CharacterRow decodeCharacterRow(quint8 byte);
 // The byte of a row; bits 5-3 are always 0.
 quint8 encodeCharacterRow(const CharacterRow &row);
-// The row byte of character c, read and written whole.
+// The row byte of character c. Writing keeps bits 5-3, which stand for nothing the editor knows.
 CharacterRow readCharacterRow(const ConstSlot &slot, int character);
 void writeCharacterRow(Slot slot, int character, const CharacterRow &row);
 
@@ -55,13 +55,12 @@ inline constexpr Field kVitality{r::kVitality, FieldWidth::U8};
 inline constexpr Field kMagicPower{r::kMagicPower, FieldWidth::U8};
 inline constexpr Field kJobLevel{r::kJobLevel, FieldWidth::U8};
 inline constexpr Field kAp{r::kAp, FieldWidth::U16};
-// Magic levels pair up in bytes, high nibble first; the last byte's low nibble is always written 0.
+// Magic levels pair up in bytes, high nibble first; the last byte's low nibble stands for nothing.
 inline constexpr Field kMagicLevels[kMagicSchoolCount] = {
     {r::kMagicLevels, FieldWidth::HighNibble},     {r::kMagicLevels, FieldWidth::LowNibble},
     {r::kMagicLevels + 1, FieldWidth::HighNibble}, {r::kMagicLevels + 1, FieldWidth::LowNibble},
     {r::kMagicLevels + 2, FieldWidth::HighNibble},
 };
-inline constexpr Field kMagicPadding{r::kMagicLevels + 2, FieldWidth::LowNibble};
 inline constexpr Field kCapturedMonster{r::kCapturedMonster, FieldWidth::U8};
 // The ability identifier of battle command 0-3.
 constexpr Field command(int command)

@@ -30,7 +30,8 @@ ChestFlags readChestFlags(const ConstSlot &slot)
 
 void writeChestFlags(Slot slot, const ChestFlags &flags)
 {
-    slot.setBytes(layout::kChestFlags, encodeChestFlags(flags));
+    for (int chest = 0; chest < kChestCount; ++chest)
+        slot.setBitLsbFirst(layout::kChestFlags, chest, flags[chest]);
 }
 
 int countOpenedChests(const ChestFlags &flags)

@@ -21,7 +21,7 @@ QByteArray encodeChestFlags(const ChestFlags &flags);
 
 // The slot's chest flags.
 ChestFlags readChestFlags(const ConstSlot &slot);
-// Rewrites the whole block.
+// Sets the 252 chest bits of the block; bits 4-7 of the last byte keep their values.
 void writeChestFlags(Slot slot, const ChestFlags &flags);
 
 // The number of opened chests, 0-252.

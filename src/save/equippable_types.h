@@ -20,7 +20,7 @@ QByteArray encodeEquippableTypes(const EquippableTypes &types);
 
 // The field of a character record in a slot.
 EquippableTypes readEquippableTypes(const ConstSlot &slot, int character);
-// Rewrites the character's four bytes whole.
+// Sets the category bits of the character's four bytes; the five other bits keep their values.
 void writeEquippableTypes(Slot slot, int character, const EquippableTypes &types);
 
 } // namespace save

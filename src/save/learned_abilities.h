@@ -22,7 +22,8 @@ QByteArray encodeLearnedAbilities(const LearnedAbilities &abilities);
 
 // The character's learned-ability flags in a slot.
 LearnedAbilities readLearnedAbilities(const ConstSlot &slot, int character);
-// Rewrites the character's first 18 bytes whole; bytes 18-19 keep their values.
+// Sets the ability bits of the character's first 18 bytes; every other bit, and bytes 18-19, keep
+// their values.
 void writeLearnedAbilities(Slot slot, int character, const LearnedAbilities &abilities);
 
 // The number of learned abilities as the save records it, independent of the flags.

@@ -40,8 +40,10 @@ LearnedMagic readLearnedMagic(const ConstSlot &slot)
 
 void writeLearnedMagic(Slot slot, const LearnedMagic &magic)
 {
-    slot.setBytes(layout::kLearnedMagicLow, encodeLearnedMagicLow(magic));
-    slot.setBytes(layout::kLearnedMagicHigh, encodeLearnedMagicHigh(magic));
+    writeMaskedBits(slot, layout::kLearnedMagicLow, kLowBits,
+                    std::span<const bool>(magic).first(kLowSpellCount));
+    writeMaskedBits(slot, layout::kLearnedMagicHigh, kHighBits,
+                    std::span<const bool>(magic).last(kHighSpellCount));
 }
 
 } // namespace save

@@ -24,7 +24,8 @@ QByteArray encodeLearnedMagicHigh(const LearnedMagic &magic);
 
 // The slot's learned spells.
 LearnedMagic readLearnedMagic(const ConstSlot &slot);
-// Rewrites both runs whole; the four bytes between them keep their values.
+// Sets the spell bits of both runs; the bits that stand for no spell and the four bytes between the
+// runs keep their values.
 void writeLearnedMagic(Slot slot, const LearnedMagic &magic);
 
 } // namespace save

@@ -44,7 +44,11 @@ void readMaskedBits(const ConstSlot &slot, int offset, std::span<const quint8> m
 
 void writeMaskedBits(Slot slot, int offset, std::span<const quint8> masks, std::span<const bool> flags)
 {
-    slot.setBytes(offset, encodeMaskedBits(flags, masks));
+    const QByteArray entries = encodeMaskedBits(flags, masks);
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        const int at = offset + int(i);
+        slot.setU8(at, quint8((slot.u8(at) & ~masks[i]) | quint8(entries.at(qsizetype(i)))));
+    }
 }
 
 } // namespace save

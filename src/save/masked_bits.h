@@ -18,7 +18,7 @@ QByteArray encodeMaskedBits(std::span<const bool> flags, std::span<const quint8>
 
 // The same for the masks.size() bytes of a slot from offset on.
 void readMaskedBits(const ConstSlot &slot, int offset, std::span<const quint8> masks, std::span<bool> flags);
-// Rewrites those bytes whole.
+// Sets the masked bits of those bytes from the flags; every bit outside the masks keeps its value.
 void writeMaskedBits(Slot slot, int offset, std::span<const quint8> masks, std::span<const bool> flags);
 
 } // namespace save

@@ -28,7 +28,7 @@ LearnedJobs readLearnedJobs(const ConstSlot &slot)
 
 void writeLearnedJobs(Slot slot, const LearnedJobs &jobs)
 {
-    slot.setBytes(layout::kLearnedJobs, encodeLearnedJobs(jobs));
+    writeMaskedBits(slot, layout::kLearnedJobs, kJobBits, jobs);
 }
 
 KeyItems decodeKeyItems(const QByteArray &bytes)
@@ -50,7 +50,7 @@ KeyItems readKeyItems(const ConstSlot &slot)
 
 void writeKeyItems(Slot slot, const KeyItems &items)
 {
-    slot.setBytes(layout::kKeyItems, encodeKeyItems(items));
+    writeMaskedBits(slot, layout::kKeyItems, kKeyItemBits, items);
 }
 
 } // namespace save

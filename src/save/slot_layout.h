@@ -99,13 +99,10 @@ inline constexpr int kVehicleRecordSize = 4;
 inline constexpr int kVehicleCount = 6;
 inline constexpr int kCountdownTimer = 0x5FC;
 
-// What "revert all" restores for each page: half-open [begin, end) ranges.
+// A run of slot bytes, half-open: [begin, end).
 struct Range {
     int begin;
     int end;
 };
-inline constexpr Range kCharacterPageRanges[] = {{0x000, 0x140}, {0x343, 0x445}};
-inline constexpr Range kPartyPageRanges[] = {{0x140, 0x343}, {0x447, 0x54F}};
-inline constexpr Range kWorldPageRanges[] = {{0x553, 0x5FD}};
 
 } // namespace save::layout

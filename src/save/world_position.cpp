@@ -22,7 +22,7 @@ constexpr Destination kDestinations[kDestinationCount] = {
 };
 
 constexpr int kWorldShift = 5;
-constexpr int kKindShift = 2;
+constexpr quint8 kWorldBits = 0xE0;
 constexpr quint8 kNotOwned = 0x80;
 
 quint8 clampedCoordinate(int value)
@@ -40,11 +40,16 @@ PartyPosition readPartyPosition(const ConstSlot &slot)
 
 void writePartyPosition(Slot slot, const PartyPosition &position)
 {
-    // The game reads the place from the copy as well; both always carry the same ID.
-    slot.setU16(layout::kPlaceIdCopy, position.place);
-    writeField(slot, kPlaceIdField, position.place);
+    writePlaceId(slot, position.place);
     writeField(slot, kPartyXField, position.x);
     writeField(slot, kPartyYField, position.y);
+}
+
+void writePlaceId(Slot slot, quint16 place)
+{
+    // The game reads the place from the copy as well; both always carry the same ID.
+    slot.setU16(layout::kPlaceIdCopy, place);
+    writeField(slot, kPlaceIdField, place);
 }
 
 VehicleRecord readVehicle(const ConstSlot &slot, int vehicle)
@@ -60,9 +65,8 @@ void writeVehicle(Slot slot, int vehicle, const VehicleRecord &record)
 {
     Q_ASSERT(vehicle >= 0 && vehicle < kVehicleCount);
     const int base = vehicleRecord(vehicle);
-    slot.setU8(base,
-               quint8(((record.world & 0x7) << kWorldShift) | (vehicleKindNumber(vehicle) << kKindShift)));
-    slot.setU8(base + 1, record.owned ? 0x00 : kNotOwned);
+    slot.setU8(base, quint8((slot.u8(base) & ~kWorldBits) | ((record.world & 0x7) << kWorldShift)));
+    slot.setU8(base + 1, quint8((slot.u8(base + 1) & ~kNotOwned) | (record.owned ? 0x00 : kNotOwned)));
     writeField(slot, kVehicleXField.at(base), record.x);
     writeField(slot, kVehicleYField.at(base), record.y);
 }

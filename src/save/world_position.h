@@ -34,6 +34,8 @@ struct PartyPosition {
 PartyPosition readPartyPosition(const ConstSlot &slot);
 // Writes the place ID and its copy, then X and Y.
 void writePartyPosition(Slot slot, const PartyPosition &position);
+// Writes the place ID and its copy.
+void writePlaceId(Slot slot, quint16 place);
 
 // The vehicles in the order of their records.
 enum class Vehicle { RidingBird, BlackRidingBird, Wyvern, Submarine, Ship, Airship };
@@ -66,8 +68,9 @@ using VehicleRecords = std::array<VehicleRecord, kVehicleCount>;
 
 // World from bits 7-5 of the first byte, owned when bit 7 of the second is clear, X and Y.
 VehicleRecord readVehicle(const ConstSlot &slot, int vehicle);
-// Rewrites the record whole: world and kind number in the first byte, 0x00 (owned) or 0x80 in the
-// second, X and Y. World values above 7 are cut to three bits.
+// Writes the world into bits 7-5 of the first byte, owned as bit 7 of the second (clear when owned),
+// X and Y; the kind number and the unused bits keep their values. World values above 7 are cut to
+// three bits.
 void writeVehicle(Slot slot, int vehicle, const VehicleRecord &record);
 VehicleRecords readVehicles(const ConstSlot &slot);
 void writeVehicles(Slot slot, const VehicleRecords &records);

@@ -73,24 +73,6 @@ template <save::Field F> Range recordFieldRange(int character, int)
     return fieldRange(F.at(save::recordBase(character)));
 }
 
-// Magic levels are stored as the editor's magic group stores them: the padding nibble becomes 0.
-template <int School> void writeMagicLevel(Slot slot, int character, int, quint32 value)
-{
-    const int base = save::recordBase(character);
-    save::writeField(slot, save::recordField::kMagicLevels[School].at(base), value);
-    save::writeField(slot, save::recordField::kMagicPadding.at(base), 0);
-}
-
-template <int School> quint32 readMagicLevel(const ConstSlot &slot, int character, int)
-{
-    return save::readField(slot, save::recordField::kMagicLevels[School].at(save::recordBase(character)));
-}
-
-template <int School> Range magicLevelRange(int character, int)
-{
-    return fieldRange(save::recordField::kMagicLevels[School].at(save::recordBase(character)));
-}
-
 // One condition of the condition byte, the others kept.
 template <int Index> quint32 readCondition(const ConstSlot &slot, int character, int)
 {
@@ -121,6 +103,62 @@ template <save::EquipmentSlot Which> void writeEquipment(Slot slot, int characte
 template <save::EquipmentSlot Which> Range equipmentRange(int character, int)
 {
     return fieldRange(save::equipmentField(Which).at(save::recordBase(character)));
+}
+
+// --- Battle commands, learned abilities and the job table ---
+inline quint32 readCommand(const ConstSlot &slot, int character, int command)
+{
+    return save::readField(slot, save::recordField::command(command).at(save::recordBase(character)));
+}
+
+inline void writeCommand(Slot slot, int character, int command, quint32 value)
+{
+    save::writeField(slot, save::recordField::command(command).at(save::recordBase(character)), value);
+}
+
+inline Range commandRange(int character, int command)
+{
+    return fieldRange(save::recordField::command(command).at(save::recordBase(character)));
+}
+
+inline quint32 readAbilityCount(const ConstSlot &slot, int character, int)
+{
+    return save::readLearnedAbilityCount(slot, character);
+}
+
+inline void writeAbilityCount(Slot slot, int character, int, quint32 value)
+{
+    save::writeLearnedAbilityCount(slot, character, quint8(value));
+}
+
+inline Range abilityCountRange(int character, int)
+{
+    const int offset = layout::kLearnedAbilityCounts + character;
+    return {offset, offset + 1};
+}
+
+inline Range learnedAbilitiesRange(int character, int)
+{
+    const int begin = layout::learnedAbilities(character);
+    return {begin, begin + save::kLearnedAbilityFlagBytes};
+}
+
+template <auto Member> quint32 readJob(const ConstSlot &slot, int character, int job)
+{
+    return quint32(save::readJobProgress(slot, character, job).*Member);
+}
+
+template <auto Member> void writeJob(Slot slot, int character, int job, quint32 value)
+{
+    save::JobProgress progress = save::readJobProgress(slot, character, job);
+    progress.*Member = std::remove_reference_t<decltype(progress.*Member)>(value);
+    save::writeJobProgress(slot, character, job, progress);
+}
+
+inline Range jobRange(int character, int job)
+{
+    const int begin = layout::jobTableEntry(character, job);
+    return {begin, begin + 2};
 }
 
 // --- Names ---
@@ -165,6 +203,46 @@ template <save::Field Counter> Range counterRange(int, int)
     return fieldRange(Counter);
 }
 
+// --- Inventory ---
+template <auto Member> quint32 readInventory(const ConstSlot &slot, int, int position)
+{
+    return quint32(save::readInventoryEntry(slot, position).*Member);
+}
+
+template <auto Member> void writeInventory(Slot slot, int, int position, quint32 value)
+{
+    save::InventoryEntry entry = save::readInventoryEntry(slot, position);
+    entry.*Member = quint8(value);
+    save::writeInventoryEntry(slot, position, entry);
+}
+
+template <int Array> Range inventoryRange(int, int position)
+{
+    return {Array + position, Array + position + 1};
+}
+
+inline Range learnedMagicRange(int, int spell)
+{
+    return spell < save::kLowSpellCount
+               ? Range{layout::kLearnedMagicLow, layout::kLearnedMagicLow + layout::kLearnedMagicLowSize}
+               : Range{layout::kLearnedMagicHigh, layout::kLearnedMagicHigh + layout::kLearnedMagicHighSize};
+}
+
+inline QByteArray readName(const ConstSlot &slot, int, int hero)
+{
+    return save::readNameField(slot, hero);
+}
+
+inline void writeName(Slot slot, int, int hero, const QByteArray &codes)
+{
+    save::writeNameField(slot, hero, codes);
+}
+
+inline Range nameRange(int, int hero)
+{
+    return {layout::heroName(hero), layout::heroName(hero) + save::kNameFieldSize};
+}
+
 // Flag entry of one of the party's bit lists, read and written whole through its codec.
 template <typename Flags, Flags (*Read)(const ConstSlot &), void (*Write)(Slot, const Flags &)>
 inline quint32 readListFlag(const ConstSlot &slot, int, int element)
@@ -178,6 +256,21 @@ inline void writeListFlag(Slot slot, int, int element, quint32 value)
     Flags flags = Read(slot);
     flags[std::size_t(element)] = value != 0;
     Write(slot, flags);
+}
+
+// Flag entry of one of a character's bit lists, read and written through its codec.
+template <typename Flags, Flags (*Read)(const ConstSlot &, int), void (*Write)(Slot, int, const Flags &)>
+inline quint32 readCharacterFlag(const ConstSlot &slot, int character, int element)
+{
+    return Read(slot, character)[std::size_t(element)];
+}
+
+template <typename Flags, Flags (*Read)(const ConstSlot &, int), void (*Write)(Slot, int, const Flags &)>
+inline void writeCharacterFlag(Slot slot, int character, int element, quint32 value)
+{
+    Flags flags = Read(slot, character);
+    flags[std::size_t(element)] = value != 0;
+    Write(slot, character, flags);
 }
 
 template <int Offset, int Size> Range slotRange(int, int)
@@ -212,16 +305,15 @@ inline QString worldName(quint32 value)
 }
 
 // --- World position and vehicles ---
-template <auto Member> quint32 readPosition(const ConstSlot &slot, int, int)
+inline quint32 readPlace(const ConstSlot &slot, int, int)
 {
-    return quint32(save::readPartyPosition(slot).*Member);
+    return save::readField(slot, save::kPlaceIdField);
 }
 
-template <auto Member> void writePosition(Slot slot, int, int, quint32 value)
+// The place goes to its copy too, as the game reads both.
+inline void writePlace(Slot slot, int, int, quint32 value)
 {
-    save::PartyPosition position = save::readPartyPosition(slot);
-    position.*Member = std::remove_reference_t<decltype(position.*Member)>(value);
-    save::writePartyPosition(slot, position);
+    save::writePlaceId(slot, quint16(value));
 }
 
 template <auto Member> quint32 readVehicle(const ConstSlot &slot, int, int vehicle)

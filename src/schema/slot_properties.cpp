@@ -3,8 +3,10 @@
 #include "schema/property_accessors.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 namespace schema {
@@ -12,278 +14,345 @@ namespace schema {
 namespace {
 
 using namespace accessors;
-using save::ConstSlot;
-using save::Slot;
-using save::layout::Range;
-namespace layout = save::layout;
-
-#define COUNTER(key, field)                                                                                  \
-    Property                                                                                                 \
-    {                                                                                                        \
-        key, Scope::Slot, Kind::Number, 0, field.maximum(), readCounter<field>, writeCounter<field>,         \
-            counterRange<field>                                                                              \
-    }
-#define WORLD_FLAG(key, index)                                                                               \
-    Property                                                                                                 \
-    {                                                                                                        \
-        key, Scope::Slot, Kind::Flag, 0, 1, readWorldFlag<index>, writeWorldFlag<index>,                     \
-            worldFlagRange<index>                                                                            \
-    }
-
 using save::CharacterRow;
 using save::EquipmentSlot;
 namespace field = save::recordField;
 
-#define RECORD_NUMBER(key, kind, field, valueName)                                                           \
-    Property                                                                                                 \
-    {                                                                                                        \
-        key, Scope::Character, kind, 0, field.maximum(), readRecordField<field>, writeRecordField<field>,    \
-            recordFieldRange<field>, valueName                                                               \
+// A declaration being built: the shapes below fill key, codec and bytes, and these add the rest.
+struct Declaration : Property {
+    constexpr Declaration called(const char *text) const
+    {
+        Declaration d = *this;
+        d.label = text;
+        return d;
     }
-#define CONDITION(key, index)                                                                                \
-    Property                                                                                                 \
-    {                                                                                                        \
-        key, Scope::Character, Kind::Flag, 0, 1, readCondition<index>, writeCondition<index>,                \
-            recordFieldRange<field::kConditions>                                                             \
+    constexpr Declaration calledByGame(Text text) const
+    {
+        Declaration d = *this;
+        d.gameLabel = text;
+        return d;
     }
-#define MAGIC_LEVEL(key, school)                                                                             \
-    Property                                                                                                 \
-    {                                                                                                        \
-        key, Scope::Character, Kind::Number, 0, field::kMagicLevels[school].maximum(),                       \
-            readMagicLevel<school>, writeMagicLevel<school>, magicLevelRange<school>                         \
+    constexpr Declaration typedUpTo(quint32 maximum) const
+    {
+        Declaration d = *this;
+        d.typedMaximum = maximum;
+        return d;
     }
-#define EQUIPMENT(key, which)                                                                                \
-    Property                                                                                                 \
-    {                                                                                                        \
-        key, Scope::Character, Kind::Identifier, 0, 0xFF, readEquipment<which>, writeEquipment<which>,       \
-            equipmentRange<which>, itemName                                                                  \
+    constexpr Declaration filledWith(quint32 maximum) const
+    {
+        Declaration d = *this;
+        d.gameMaximum = maximum;
+        return d;
     }
+    constexpr Declaration withKindNote(const char *note) const
+    {
+        Declaration d = *this;
+        d.kindNote = note;
+        return d;
+    }
+    constexpr Declaration withRangeNote(const char *note) const
+    {
+        Declaration d = *this;
+        d.rangeNote = note;
+        return d;
+    }
+    constexpr Declaration withValueNames(ValueName name) const
+    {
+        Declaration d = *this;
+        d.valueName = name;
+        return d;
+    }
+    constexpr Declaration withElementNames(ElementName name) const
+    {
+        Declaration d = *this;
+        d.elementName = name;
+        return d;
+    }
+};
+
+// A number (or an identifier) of character c's record.
+template <save::Field F>
+constexpr Declaration recordNumber(const char *key, const char *storedAt, Kind kind = Kind::Number)
+{
+    return {{.key = key,
+             .scope = Scope::Character,
+             .group = Group::Character,
+             .kind = kind,
+             .maximum = F.maximum(),
+             .read = readRecordField<F>,
+             .write = writeRecordField<F>,
+             .bytes = recordFieldRange<F>,
+             .storedAt = storedAt}};
+}
+
+// One of the row byte's three values.
+template <auto Member>
+constexpr Declaration rowValue(const char *key, Kind kind, quint32 maximum, const char *storedAt)
+{
+    return {{.key = key,
+             .scope = Scope::Character,
+             .group = Group::Character,
+             .kind = kind,
+             .maximum = maximum,
+             .read = readRow<Member>,
+             .write = writeRow<Member>,
+             .bytes = recordRange<layout::record::kRow, 1>,
+             .storedAt = storedAt}};
+}
+
+template <int Index> constexpr Declaration condition(const char *key, const char *label, const char *storedAt)
+{
+    return Declaration{{.key = key,
+                        .scope = Scope::Character,
+                        .group = Group::Character,
+                        .kind = Kind::Flag,
+                        .maximum = 1,
+                        .read = readCondition<Index>,
+                        .write = writeCondition<Index>,
+                        .bytes = recordFieldRange<field::kConditions>,
+                        .storedAt = storedAt}}
+        .called(label);
+}
+
+template <EquipmentSlot Which> constexpr Declaration equipment(const char *key, const char *storedAt)
+{
+    return {{.key = key,
+             .scope = Scope::Character,
+             .group = Group::Character,
+             .kind = Kind::Identifier,
+             .maximum = 0xFF,
+             .read = readEquipment<Which>,
+             .write = writeEquipment<Which>,
+             .bytes = equipmentRange<Which>,
+             .valueName = itemName,
+             .kindNote = "item",
+             .storedAt = storedAt}};
+}
+
+// A number of the slot that one save::Field declares.
+template <save::Field F> constexpr Declaration slotNumber(const char *key, Group group, const char *storedAt)
+{
+    return {{.key = key,
+             .scope = Scope::Slot,
+             .group = group,
+             .kind = Kind::Number,
+             .maximum = F.maximum(),
+             .read = readCounter<F>,
+             .write = writeCounter<F>,
+             .bytes = counterRange<F>,
+             .storedAt = storedAt}};
+}
+
+// Entries of one of the party's bit lists.
+template <typename Flags, Flags (*Read)(const save::ConstSlot &), void (*Write)(save::Slot, const Flags &)>
+constexpr Declaration partyFlags(const char *key, Property::Bytes bytes, const char *storedAt)
+{
+    return {{.key = key,
+             .scope = Scope::Slot,
+             .group = Group::Party,
+             .kind = Kind::Flag,
+             .count = int(std::tuple_size_v<Flags>),
+             .maximum = 1,
+             .read = readListFlag<Flags, Read, Write>,
+             .write = writeListFlag<Flags, Read, Write>,
+             .bytes = bytes,
+             .storedAt = storedAt}};
+}
+
+template <auto Member>
+constexpr Declaration vehicleValue(const char *key, Kind kind, quint32 maximum, const char *storedAt)
+{
+    return {{.key = key,
+             .scope = Scope::Slot,
+             .group = Group::World,
+             .kind = kind,
+             .count = save::kVehicleCount,
+             .maximum = maximum,
+             .read = readVehicle<Member>,
+             .write = writeVehicle<Member>,
+             .bytes = vehicleRange,
+             .storedAt = storedAt}};
+}
+
+template <int Index> constexpr Declaration worldFlag(const char *key, const char *storedAt)
+{
+    return {{.key = key,
+             .scope = Scope::Slot,
+             .group = Group::World,
+             .kind = Kind::Flag,
+             .maximum = 1,
+             .read = readWorldFlag<Index>,
+             .write = writeWorldFlag<Index>,
+             .bytes = worldFlagRange<Index>,
+             .storedAt = storedAt}};
+}
 
 // clang-format off
 const Property kProperties[] = {
     // The party row of each character.
-    {"hero", Scope::Character, Kind::Identifier, 0, 0x07, readRow<&CharacterRow::hero>,
-     writeRow<&CharacterRow::hero>, recordRange<record::kRow, 1>, heroName},
-    {"present", Scope::Character, Kind::Flag, 0, 1, readRow<&CharacterRow::present>,
-     writeRow<&CharacterRow::present>, recordRange<record::kRow, 1>},
-    {"back_row", Scope::Character, Kind::Flag, 0, 1, readRow<&CharacterRow::backRow>,
-     writeRow<&CharacterRow::backRow>, recordRange<record::kRow, 1>},
+    rowValue<&CharacterRow::hero>("hero", Kind::Identifier, 0x07, "record 0x00, bits 2-0")
+        .called("キャラクタ").withValueNames(heroName).withKindNote("hero's default name").withRangeNote("the game knows 0-4"),
+    rowValue<&CharacterRow::present>("present", Kind::Flag, 1, "record 0x00, bit 6 clear").called("存在"),
+    rowValue<&CharacterRow::backRow>("back_row", Kind::Flag, 1, "record 0x00, bit 7").called("後列"),
 
-    // Status.
-    RECORD_NUMBER("job", Kind::Identifier, field::kJob, jobName),
-    RECORD_NUMBER("level", Kind::Number, field::kLevel, nullptr),
-    RECORD_NUMBER("experience", Kind::Number, field::kExperience, nullptr),
-    RECORD_NUMBER("hp", Kind::Number, field::kHp, nullptr),
-    RECORD_NUMBER("max_hp", Kind::Number, field::kMaxHp, nullptr),
-    RECORD_NUMBER("mp", Kind::Number, field::kMp, nullptr),
-    RECORD_NUMBER("max_mp", Kind::Number, field::kMaxMp, nullptr),
-    CONDITION("conditions.blind", 0),
-    CONDITION("conditions.zombie", 1),
-    CONDITION("conditions.poison", 2),
-    CONDITION("conditions.float", 3),
-    CONDITION("conditions.mini", 4),
-    CONDITION("conditions.toad", 5),
-    CONDITION("conditions.stone", 6),
-    CONDITION("conditions.knocked_out", 7),
-    RECORD_NUMBER("strength", Kind::Number, field::kStrength, nullptr),
-    RECORD_NUMBER("agility", Kind::Number, field::kAgility, nullptr),
-    RECORD_NUMBER("vitality", Kind::Number, field::kVitality, nullptr),
-    RECORD_NUMBER("magic_power", Kind::Number, field::kMagicPower, nullptr),
-    RECORD_NUMBER("job_level", Kind::Number, field::kJobLevel, nullptr),
-    RECORD_NUMBER("ap", Kind::Number, field::kAp, nullptr),
-    // Magic levels as the nibbles hold them; the editor shows at most 6 (5 for summoning).
-    MAGIC_LEVEL("magic_levels.blade", 0),
-    MAGIC_LEVEL("magic_levels.white", 1),
-    MAGIC_LEVEL("magic_levels.black", 2),
-    MAGIC_LEVEL("magic_levels.time_space", 3),
-    MAGIC_LEVEL("magic_levels.summoning", 4),
+    // Status. The fill values are the game's own maxima, which "最強" puts in.
+    recordNumber<field::kJob>("job", "record 0x01", Kind::Identifier)
+        .called("ジョブ").withValueNames(jobName).withKindNote("job name").withRangeNote("the game knows 0-21"),
+    recordNumber<field::kLevel>("level", "record 0x02").called("レベル").filledWith(99),
+    recordNumber<field::kExperience>("experience", "record 0x03-0x05 (24 bits)").called("経験値").filledWith(9999999),
+    recordNumber<field::kHp>("hp", "record 0x06").called("HP").filledWith(9999),
+    recordNumber<field::kMaxHp>("max_hp", "record 0x08").called("最大HP").filledWith(9999),
+    recordNumber<field::kMp>("mp", "record 0x0A").called("MP").filledWith(999),
+    recordNumber<field::kMaxMp>("max_mp", "record 0x0C").called("最大MP").filledWith(999),
+    condition<0>("conditions.blind", "暗闇", "record 0x1A, bit 0"),
+    condition<1>("conditions.zombie", "ゾンビ", "record 0x1A, bit 1"),
+    condition<2>("conditions.poison", "毒", "record 0x1A, bit 2"),
+    condition<3>("conditions.float", "レビテト", "record 0x1A, bit 3"),
+    condition<4>("conditions.mini", "ミニマム", "record 0x1A, bit 4"),
+    condition<5>("conditions.toad", "カエル", "record 0x1A, bit 5"),
+    condition<6>("conditions.stone", "石化", "record 0x1A, bit 6"),
+    condition<7>("conditions.knocked_out", "戦闘不能", "record 0x1A, bit 7"),
+    recordNumber<field::kStrength>("strength", "record 0x24").called("力").filledWith(99),
+    recordNumber<field::kAgility>("agility", "record 0x25").called("素早さ").filledWith(99),
+    recordNumber<field::kVitality>("vitality", "record 0x26").called("体力").filledWith(99),
+    recordNumber<field::kMagicPower>("magic_power", "record 0x27").called("魔力").filledWith(99),
+    recordNumber<field::kJobLevel>("job_level", "record 0x3A (the current job's level)").called("現在のジョブレベル"),
+    recordNumber<field::kAp>("ap", "record 0x3B (the current job's AP)").called("現在のAP"),
+    // The editor holds the magic levels to the levels the game has; "全て" fills those.
+    recordNumber<field::kMagicLevels[0]>("magic_levels.blade", "record 0x3D, high nibble")
+        .called("魔法剣Lv").typedUpTo(6).filledWith(6),
+    recordNumber<field::kMagicLevels[1]>("magic_levels.white", "record 0x3D, low nibble")
+        .called("白魔法Lv").typedUpTo(6).filledWith(6),
+    recordNumber<field::kMagicLevels[2]>("magic_levels.black", "record 0x3E, high nibble")
+        .called("黒魔法Lv").typedUpTo(6).filledWith(6),
+    recordNumber<field::kMagicLevels[3]>("magic_levels.time_space", "record 0x3E, low nibble")
+        .called("時空Lv").typedUpTo(6).filledWith(6),
+    recordNumber<field::kMagicLevels[4]>("magic_levels.summoning", "record 0x3F, high nibble")
+        .called("召喚Lv").typedUpTo(5).filledWith(5),
 
     // Equipment and what the character may wear.
-    EQUIPMENT("equipment.right_hand", EquipmentSlot::RightHand),
-    EQUIPMENT("equipment.left_hand", EquipmentSlot::LeftHand),
-    EQUIPMENT("equipment.head", EquipmentSlot::Head),
-    EQUIPMENT("equipment.body", EquipmentSlot::Body),
-    EQUIPMENT("equipment.accessory", EquipmentSlot::Accessory),
-    {"equippable_types[]", Scope::Character, Kind::Flag, save::kEquippableTypeCount, 1,
-     [](const ConstSlot &slot, int character, int element) -> quint32 {
-         return save::readEquippableTypes(slot, character)[element];
-     },
-     [](Slot slot, int character, int element, quint32 value) {
-         save::EquippableTypes types = save::readEquippableTypes(slot, character);
-         types[element] = value != 0;
-         save::writeEquippableTypes(slot, character, types);
-     },
-     recordRange<record::kEquippableTypes, record::kEquippableTypesSize>},
+    equipment<EquipmentSlot::RightHand>("equipment.right_hand", "record 0x13").called("右手"),
+    equipment<EquipmentSlot::LeftHand>("equipment.left_hand", "record 0x14").called("左手"),
+    equipment<EquipmentSlot::Head>("equipment.head", "record 0x0E").called("頭"),
+    equipment<EquipmentSlot::Body>("equipment.body", "record 0x0F").called("体"),
+    equipment<EquipmentSlot::Accessory>("equipment.accessory", "record 0x10").called("アクセサリ"),
+    Declaration{{.key = "equippable_types[]", .scope = Scope::Character, .group = Group::Character,
+                 .kind = Kind::Flag, .count = save::kEquippableTypeCount, .maximum = 1,
+                 .read = readCharacterFlag<save::EquippableTypes, save::readEquippableTypes,
+                                           save::writeEquippableTypes>,
+                 .write = writeCharacterFlag<save::EquippableTypes, save::readEquippableTypes,
+                                             save::writeEquippableTypes>,
+                 .bytes = recordRange<layout::record::kEquippableTypes, layout::record::kEquippableTypesSize>,
+                 .storedAt = "record 0x40-0x43; entry k is the k-th bit that stands for a category, bit 7 "
+                             "of 0x40 first (the editor's \"装備可能\" boxes in order)"}}
+        .called("装備可能"),
 
     // Battle commands and learned abilities.
-    {"commands[]", Scope::Character, Kind::Identifier, save::kCommandCount, 0xFF,
-     [](const ConstSlot &slot, int character, int command) -> quint32 {
-         return save::readField(slot, field::command(command).at(save::recordBase(character)));
-     },
-     [](Slot slot, int character, int command, quint32 value) {
-         save::writeField(slot, field::command(command).at(save::recordBase(character)), value);
-     },
-     [](int character, int command) {
-         return fieldRange(field::command(command).at(save::recordBase(character)));
-     },
-     abilityName},
-    {"learned_ability_count", Scope::Character, Kind::Number, 0, 0xFF,
-     [](const ConstSlot &slot, int character, int) -> quint32 {
-         return save::readLearnedAbilityCount(slot, character);
-     },
-     [](Slot slot, int character, int, quint32 value) {
-         save::writeLearnedAbilityCount(slot, character, quint8(value));
-     },
-     [](int character, int) {
-         const int offset = layout::kLearnedAbilityCounts + character;
-         return Range{offset, offset + 1};
-     }},
-    {"learned_abilities[]", Scope::Character, Kind::Flag, save::kLearnedAbilityFlagCount, 1,
-     [](const ConstSlot &slot, int character, int element) -> quint32 {
-         return save::readLearnedAbilities(slot, character)[element];
-     },
-     [](Slot slot, int character, int element, quint32 value) {
-         save::LearnedAbilities abilities = save::readLearnedAbilities(slot, character);
-         abilities[element] = value != 0;
-         save::writeLearnedAbilities(slot, character, abilities);
-     },
-     [](int character, int) {
-         const int begin = layout::learnedAbilities(character);
-         return Range{begin, begin + save::kLearnedAbilityFlagBytes};
-     },
-     nullptr, tables::learnedAbilityCaption},
+    Declaration{{.key = "commands[]", .scope = Scope::Character, .group = Group::Character,
+                 .kind = Kind::Identifier, .count = save::kCommandCount, .maximum = 0xFF,
+                 .read = readCommand, .write = writeCommand, .bytes = commandRange,
+                 .valueName = abilityName, .kindNote = "ability", .storedAt = "record 0x16-0x19"}}
+        .called("コマンド"),
+    Declaration{{.key = "learned_ability_count", .scope = Scope::Character, .group = Group::Character,
+                 .maximum = 0xFF, .read = readAbilityCount, .write = writeAbilityCount,
+                 .bytes = abilityCountRange,
+                 .storedAt = "slot 0x3F3 + character (kept apart from the flags, as the save does)"}}
+        .called("アビリティの数"),
+    Declaration{{.key = "learned_abilities[]", .scope = Scope::Character, .group = Group::Character,
+                 .kind = Kind::Flag, .count = save::kLearnedAbilityFlagCount, .maximum = 1,
+                 .read = readCharacterFlag<save::LearnedAbilities, save::readLearnedAbilities,
+                                           save::writeLearnedAbilities>,
+                 .write = writeCharacterFlag<save::LearnedAbilities, save::readLearnedAbilities,
+                                             save::writeLearnedAbilities>,
+                 .bytes = learnedAbilitiesRange, .elementName = tables::learnedAbilityCaption,
+                 .storedAt = "slot 0x3F7 + 0x14 × character, bytes 0-17; entry k is the editor's "
+                             "learned-ability box k + 1 (`diff` prints its caption)"}}
+        .called("覚えているアビリティ"),
 
     // The captured monster.
-    RECORD_NUMBER("captured_monster", Kind::Identifier, field::kCapturedMonster, monsterName),
+    recordNumber<field::kCapturedMonster>("captured_monster", "record 0x15", Kind::Identifier)
+        .called("捕らえているモンスター").withValueNames(monsterName).withKindNote("monster").withRangeNote("255: none"),
 
     // Level and AP of every job, as the job table keeps them.
-    {"jobs[].level", Scope::Character, Kind::Number, layout::kJobCount, save::kMaxJobLevel,
-     [](const ConstSlot &slot, int character, int job) -> quint32 {
-         return save::readJobProgress(slot, character, job).level;
-     },
-     [](Slot slot, int character, int job, quint32 value) {
-         save::JobProgress progress = save::readJobProgress(slot, character, job);
-         progress.level = quint8(value);
-         save::writeJobProgress(slot, character, job, progress);
-     },
-     [](int character, int job) {
-         const int begin = layout::jobTableEntry(character, job);
-         return Range{begin, begin + 2};
-     },
-     nullptr, jobElementName},
-    {"jobs[].ap", Scope::Character, Kind::Number, layout::kJobCount, save::kMaxJobAp,
-     [](const ConstSlot &slot, int character, int job) -> quint32 {
-         return save::readJobProgress(slot, character, job).ap;
-     },
-     [](Slot slot, int character, int job, quint32 value) {
-         save::JobProgress progress = save::readJobProgress(slot, character, job);
-         progress.ap = quint16(value);
-         save::writeJobProgress(slot, character, job, progress);
-     },
-     [](int character, int job) {
-         const int begin = layout::jobTableEntry(character, job);
-         return Range{begin, begin + 2};
-     },
-     nullptr, jobElementName},
+    Declaration{{.key = "jobs[].level", .scope = Scope::Character, .group = Group::Character,
+                 .count = layout::kJobCount, .maximum = save::kMaxJobLevel,
+                 .read = readJob<&save::JobProgress::level>, .write = writeJob<&save::JobProgress::level>,
+                 .bytes = jobRange, .elementName = jobElementName,
+                 .storedAt = "slot 0x343 + 0x2C × character + 2 × job, bits 15-12"}}
+        .called("ジョブレベル"),
+    Declaration{{.key = "jobs[].ap", .scope = Scope::Character, .group = Group::Character,
+                 .count = layout::kJobCount, .maximum = save::kMaxJobAp,
+                 .read = readJob<&save::JobProgress::ap>, .write = writeJob<&save::JobProgress::ap>,
+                 .bytes = jobRange, .elementName = jobElementName,
+                 .storedAt = "the same word, bits 11-0"}}
+        .called("AP"),
 
-        // The party: inventory, counters, learned jobs and key items, magic, chests, names.
-        {"inventory[].item", Scope::Slot, Kind::Identifier, save::kInventoryPositions, 0xFF,
-         [](const ConstSlot &slot, int, int position) -> quint32 {
-             return save::readInventoryEntry(slot, position).item;
-         },
-         [](Slot slot, int, int position, quint32 value) {
-             save::InventoryEntry entry = save::readInventoryEntry(slot, position);
-             entry.item = quint8(value);
-             save::writeInventoryEntry(slot, position, entry);
-         },
-         [](int, int position) {
-             return Range{layout::kInventoryItems + position, layout::kInventoryItems + position + 1};
-         },
-         itemName},
-        {"inventory[].count", Scope::Slot, Kind::Number, save::kInventoryPositions, 0xFF,
-         [](const ConstSlot &slot, int, int position) -> quint32 {
-             return save::readInventoryEntry(slot, position).count;
-         },
-         [](Slot slot, int, int position, quint32 value) {
-             save::InventoryEntry entry = save::readInventoryEntry(slot, position);
-             entry.count = quint8(value);
-             save::writeInventoryEntry(slot, position, entry);
-         },
-         [](int, int position) {
-             return Range{layout::kInventoryCounts + position, layout::kInventoryCounts + position + 1};
-         }},
-        COUNTER("money", save::party::kMoney),
-        COUNTER("play_time", save::party::kPlayTime),
-        COUNTER("monsters_defeated", save::party::kMonstersDefeated),
-        COUNTER("escapes", save::party::kEscapes),
-        COUNTER("battles_fought", save::party::kBattlesFought),
-        COUNTER("times_saved", save::party::kTimesSaved),
-        {"learned_jobs[]", Scope::Slot, Kind::Flag, save::kLearnedJobCount, 1,
-         readListFlag<save::LearnedJobs, save::readLearnedJobs, save::writeLearnedJobs>,
-         writeListFlag<save::LearnedJobs, save::readLearnedJobs, save::writeLearnedJobs>,
-         slotRange<layout::kLearnedJobs, layout::kLearnedJobsSize>, nullptr, jobElementName},
-        {"key_items[]", Scope::Slot, Kind::Flag, save::kKeyItemCount, 1,
-         readListFlag<save::KeyItems, save::readKeyItems, save::writeKeyItems>,
-         writeListFlag<save::KeyItems, save::readKeyItems, save::writeKeyItems>,
-         slotRange<layout::kKeyItems, layout::kKeyItemsSize>, nullptr, keyItemElementName},
-        {"learned_magic[]", Scope::Slot, Kind::Flag, save::kLearnedSpellCount, 1,
-         readListFlag<save::LearnedMagic, save::readLearnedMagic, save::writeLearnedMagic>,
-         writeListFlag<save::LearnedMagic, save::readLearnedMagic, save::writeLearnedMagic>,
-         [](int, int spell) {
-             return spell < save::kLowSpellCount
-                        ? Range{layout::kLearnedMagicLow,
-                                layout::kLearnedMagicLow + layout::kLearnedMagicLowSize}
-                        : Range{layout::kLearnedMagicHigh,
-                                layout::kLearnedMagicHigh + layout::kLearnedMagicHighSize};
-         },
-         nullptr, spellElementName},
-        {"chest_flags[]", Scope::Slot, Kind::Flag, save::kChestCount, 1,
-         readListFlag<save::ChestFlags, save::readChestFlags, save::writeChestFlags>,
-         writeListFlag<save::ChestFlags, save::readChestFlags, save::writeChestFlags>,
-         slotRange<layout::kChestFlags, layout::kChestFlagsSize>, nullptr, chestElementName},
-        {"hero_names[]", Scope::Slot, Kind::Name, save::kNameFieldCount, save::kNameFieldSize, nullptr,
-         nullptr,
-         [](int, int hero) {
-             return Range{layout::heroName(hero), layout::heroName(hero) + save::kNameFieldSize};
-         },
-         nullptr, heroElementName,
-         [](const ConstSlot &slot, int, int hero) { return save::readNameField(slot, hero); },
-         [](Slot slot, int, int hero, const QByteArray &codes) { save::writeNameField(slot, hero, codes); }},
+    // The party: inventory, counters, learned jobs and key items, magic, chests, names.
+    Declaration{{.key = "inventory[].item", .kind = Kind::Identifier, .count = save::kInventoryPositions,
+                 .maximum = 0xFF, .read = readInventory<&save::InventoryEntry::item>,
+                 .write = writeInventory<&save::InventoryEntry::item>,
+                 .bytes = inventoryRange<layout::kInventoryItems>, .valueName = itemName,
+                 .kindNote = "item", .rangeNote = "0: empty position", .storedAt = "0x140 + position"}}
+        .called("アイテム"),
+    Declaration{{.key = "inventory[].count", .count = save::kInventoryPositions, .maximum = 0xFF,
+                 .read = readInventory<&save::InventoryEntry::count>,
+                 .write = writeInventory<&save::InventoryEntry::count>,
+                 .bytes = inventoryRange<layout::kInventoryCounts>, .storedAt = "0x240 + position"}}
+        .called("個数"),
+    // The money's fill value is the game's most; the field takes what its 24 bits hold.
+    slotNumber<save::party::kMoney>("money", Group::Party, "0x447-0x449 (24 bits)")
+        .called("所持金").filledWith(9999999),
+    slotNumber<save::party::kPlayTime>("play_time", Group::Party, "0x44A (u32)")
+        .called("プレイ時間").withKindNote("in 1/60 s as stored, 216000 per hour"),
+    slotNumber<save::party::kMonstersDefeated>("monsters_defeated", Group::Party, "0x44E")
+        .called("倒したモンスターの数").filledWith(65535),
+    slotNumber<save::party::kEscapes>("escapes", Group::Party, "0x4B5-0x4B7 (24 bits)")
+        .called("逃げた回数").filledWith(16777215),
+    slotNumber<save::party::kBattlesFought>("battles_fought", Group::Party, "0x4C0")
+        .called("戦闘回数").filledWith(65535),
+    slotNumber<save::party::kTimesSaved>("times_saved", Group::Party, "0x4C2")
+        .called("セーブ回数").filledWith(65535),
+    partyFlags<save::LearnedJobs, save::readLearnedJobs, save::writeLearnedJobs>(
+        "learned_jobs[]", slotRange<layout::kLearnedJobs, layout::kLearnedJobsSize>, "0x340-0x342")
+        .called("習得ジョブ").withElementNames(jobElementName).withKindNote("entry j for job code j"),
+    partyFlags<save::KeyItems, save::readKeyItems, save::writeKeyItems>(
+        "key_items[]", slotRange<layout::kKeyItems, layout::kKeyItemsSize>, "0x54B-0x54D")
+        .called("大事なもの").withElementNames(keyItemElementName).withKindNote("the editor's key-item list in order"),
+    partyFlags<save::LearnedMagic, save::readLearnedMagic, save::writeLearnedMagic>(
+        "learned_magic[]", learnedMagicRange, "0x450-0x45B and 0x460-0x463")
+        .called("習得魔法").withElementNames(spellElementName).withKindNote("the editor's spell boxes in order"),
+    partyFlags<save::ChestFlags, save::readChestFlags, save::writeChestFlags>(
+        "chest_flags[]", slotRange<layout::kChestFlags, layout::kChestFlagsSize>, "0x4D4-0x4F3")
+        .called("宝箱").withElementNames(chestElementName).withKindNote("entry n for chest n (opened)"),
+    Declaration{{.key = "hero_names[]", .kind = Kind::Name, .count = save::kNameFieldCount,
+                 .maximum = save::kNameFieldSize, .bytes = nameRange, .elementName = heroElementName,
+                 .readCodes = readName, .writeCodes = writeName, .kindNote = "entry h for hero h",
+                 .storedAt = "0x490 + 6 × hero"}}
+        .called("名前"),
 
-        // The world: position, vehicles, flags and the castle timer.
-        {"position.place", Scope::Slot, Kind::Identifier, 0, save::kPlaceIdField.maximum(),
-         readPosition<&save::PartyPosition::place>, writePosition<&save::PartyPosition::place>,
-         counterRange<save::kPlaceIdField>, placeName},
-        {"position.x", Scope::Slot, Kind::Number, 0, save::kPartyXField.maximum(),
-         readPosition<&save::PartyPosition::x>, writePosition<&save::PartyPosition::x>,
-         counterRange<save::kPartyXField>},
-        {"position.y", Scope::Slot, Kind::Number, 0, save::kPartyYField.maximum(),
-         readPosition<&save::PartyPosition::y>, writePosition<&save::PartyPosition::y>,
-         counterRange<save::kPartyYField>},
-        {"vehicles[].owned", Scope::Slot, Kind::Flag, save::kVehicleCount, 1,
-         readVehicle<&save::VehicleRecord::owned>, writeVehicle<&save::VehicleRecord::owned>, vehicleRange},
-        {"vehicles[].world", Scope::Slot, Kind::Identifier, save::kVehicleCount, 7,
-         readVehicle<&save::VehicleRecord::world>, writeVehicle<&save::VehicleRecord::world>, vehicleRange,
-         worldName},
-        {"vehicles[].x", Scope::Slot, Kind::Number, save::kVehicleCount, 0xFF,
-         readVehicle<&save::VehicleRecord::x>, writeVehicle<&save::VehicleRecord::x>, vehicleRange},
-        {"vehicles[].y", Scope::Slot, Kind::Number, save::kVehicleCount, 0xFF,
-         readVehicle<&save::VehicleRecord::y>, writeVehicle<&save::VehicleRecord::y>, vehicleRange},
-        WORLD_FLAG("world_flags.map_opens", 0),
-        WORLD_FLAG("world_flags.warp_marks", 1),
-        WORLD_FLAG("world_flags.airship_dives", 2),
-        WORLD_FLAG("world_flags.ruins_open", 3),
-        WORLD_FLAG("world_flags.monster_defeated", 4),
-        COUNTER("countdown_timer", save::kCountdownTimerField),
+    // The world: position, vehicles, flags and the castle timer.
+    Declaration{{.key = "position.place", .group = Group::World, .kind = Kind::Identifier,
+                 .maximum = save::kPlaceIdField.maximum(), .read = readPlace, .write = writePlace,
+                 .bytes = counterRange<save::kPlaceIdField>, .valueName = placeName,
+                 .kindNote = "place name", .storedAt = "0x5D6; written with its copy at 0x5D4"}}
+        .called("場所").typedUpTo(save::kMaxPlaceId),
+    slotNumber<save::kPartyXField>("position.x", Group::World, "0x5D8").called("X座標"),
+    slotNumber<save::kPartyYField>("position.y", Group::World, "0x5D9").called("Y座標"),
+    vehicleValue<&save::VehicleRecord::owned>("vehicles[].owned", Kind::Flag, 1, "record byte 1, bit 7 clear")
+        .called("所持"),
+    vehicleValue<&save::VehicleRecord::world>("vehicles[].world", Kind::Identifier, 7, "record byte 0, bits 7-5")
+        .called("世界").withValueNames(worldName).withKindNote("world map name for 0-2").withRangeNote("the game knows 0-2"),
+    vehicleValue<&save::VehicleRecord::x>("vehicles[].x", Kind::Number, 0xFF, "record byte 2").called("X座標"),
+    vehicleValue<&save::VehicleRecord::y>("vehicles[].y", Kind::Number, 0xFF, "record byte 3").called("Y座標"),
+    worldFlag<0>("world_flags.map_opens", "0x553, bit 3").called("地図開ける"),
+    worldFlag<1>("world_flags.warp_marks", "0x553, bit 0").called("地図にワープの印"),
+    worldFlag<2>("world_flags.airship_dives", "0x553, bit 1").called("飛空挺潜水可能"),
+    worldFlag<3>("world_flags.ruins_open", "0x553, bit 2").calledByGame(tables::ruinsAccessCaption),
+    worldFlag<4>("world_flags.monster_defeated", "0x561, bit 5 clear").calledByGame(tables::monsterDefeatedCaption),
+    slotNumber<save::kCountdownTimerField>("countdown_timer", Group::World, "0x5FC")
+        .calledByGame(tables::castleTimerCaption).withKindNote("the raw byte"),
 };
 // clang-format on
-
-#undef RECORD_NUMBER
-#undef CONDITION
-#undef MAGIC_LEVEL
-#undef EQUIPMENT
-#undef COUNTER
-#undef WORLD_FLAG
 
 QString expandKey(const char *key, int element)
 {
@@ -305,6 +374,20 @@ const Property *findProperty(Scope scope, const char *key)
             return &property;
     }
     return nullptr;
+}
+
+const Property &property(const char *key)
+{
+    for (const Property &candidate : kProperties) {
+        if (std::strcmp(candidate.key, key) == 0)
+            return candidate;
+    }
+    qFatal("no field has the key %s", key);
+}
+
+QString Property::caption() const
+{
+    return gameLabel ? gameLabel() : QString::fromUtf8(label);
 }
 
 Value Leaf::read(const save::ConstSlot &slot) const
@@ -385,6 +468,67 @@ std::optional<QString> nameText(const QByteArray &codes)
             return candidate;
     }
     return std::nullopt;
+}
+
+} // namespace schema
+
+namespace schema {
+
+namespace {
+
+QString kindColumn(const Property &property)
+{
+    static const char *const kKinds[] = {"number", "flag", "identifier", "name"};
+    // An identifier's note says where its names come from; other notes say what the entries are.
+    QString text = QString::fromLatin1(kKinds[int(property.kind)]);
+    const bool named = property.kind == Kind::Identifier && property.kindNote;
+    if (named)
+        text += QStringLiteral(" (%1)").arg(QString::fromUtf8(property.kindNote));
+    if (property.count > 0)
+        text += QStringLiteral(", %1 entries").arg(property.count);
+    if (property.kindNote && !named)
+        text += QStringLiteral(", %1").arg(QString::fromUtf8(property.kindNote));
+    return text;
+}
+
+QString rangeColumn(const Property &property)
+{
+    switch (property.kind) {
+    case Kind::Flag:
+        return QString();
+    case Kind::Name:
+        return QStringLiteral("at most %1 characters").arg(property.maximum);
+    case Kind::Number:
+    case Kind::Identifier:
+        break;
+    }
+    QStringList notes;
+    if (property.editorMaximum() < property.maximum)
+        notes << QStringLiteral("the editor takes at most %1").arg(property.editorMaximum());
+    if (property.rangeNote)
+        notes << QString::fromUtf8(property.rangeNote);
+    QString text = QStringLiteral("0-%1").arg(property.maximum);
+    if (!notes.isEmpty())
+        text += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral("; ")));
+    return text;
+}
+
+} // namespace
+
+QString keyTable(Group group)
+{
+    const QString place = group == Group::Character ? QStringLiteral("record = 0x50 × character")
+                                                    : QStringLiteral("slot offset");
+    QString table = QStringLiteral("| key | kind | range | stored at (%1) |\n|---|---|---|---|\n").arg(place);
+    for (const Property &property : kProperties) {
+        if (property.group != group)
+            continue;
+        table += QStringLiteral("| `%1` | %2 | %3 | %4 |\n")
+                     .arg(QString::fromLatin1(property.key), kindColumn(property), rangeColumn(property),
+                          QString::fromUtf8(property.storedAt));
+    }
+    // A flag has no range: its cell stays empty, without a second blank.
+    return table.replace(QStringLiteral("|  |"), QStringLiteral("| |"));
 }
 
 } // namespace schema

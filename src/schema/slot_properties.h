@@ -11,9 +11,11 @@
 #include <optional>
 #include <span>
 
-// Every field of a slot that the editor shows, declared once: its JSON key, kind, range, how it is read
-// from a slot and written back through the save codecs, the bytes it lives in, and the names beside it.
-// Export, import, diff and the command-line summary all walk this one table.
+// Every field of a slot, declared once: its JSON key, kind, the range it can store, how it is read
+// from a slot and written back through the save codecs, the bytes it lives in, the names beside it,
+// the range and label the editor gives it, and its line in docs/json-schema.md. The editor's fields,
+// export, import, diff, the command-line summary and the key tables of the document all walk this
+// one table.
 namespace schema {
 
 inline constexpr int kSchemaVersion = 1;
@@ -22,6 +24,8 @@ enum class Scope { Slot, Character };
 // Number: an unsigned integer 0..maximum. Flag: true or false. Identifier: 0..maximum with a name.
 // Name: `maximum` character codes of the game's name encoding.
 enum class Kind { Number, Flag, Identifier, Name };
+// The editor page a field belongs to, which is also its table in docs/json-schema.md.
+enum class Group { Character, Party, World };
 
 // A value as the slot holds it: a number, or the codes of a Name.
 struct Value {
@@ -30,7 +34,7 @@ struct Value {
     bool operator==(const Value &other) const = default;
 };
 
-// One key of the document and everything the tool needs to know about it.
+// One key of the document and everything the editor and the tool need to know about it.
 struct Property {
     using Read = quint32 (*)(const save::ConstSlot &slot, int character, int element);
     using Write = void (*)(save::Slot slot, int character, int element, quint32 value);
@@ -39,37 +43,48 @@ struct Property {
     using Bytes = save::layout::Range (*)(int character, int element);
     using ValueName = QString (*)(quint32 value);
     using ElementName = QString (*)(int element);
-
-    constexpr Property(const char *key, Scope scope, Kind kind, int count, quint32 maximum, Read read,
-                       Write write, Bytes bytes, ValueName valueName = nullptr,
-                       ElementName elementName = nullptr, ReadCodes readCodes = nullptr,
-                       WriteCodes writeCodes = nullptr)
-        : key(key), scope(scope), kind(kind), count(count), maximum(maximum), read(read), write(write),
-          bytes(bytes), valueName(valueName), elementName(elementName), readCodes(readCodes),
-          writeCodes(writeCodes)
-    {
-    }
+    using Text = QString (*)();
 
     // Path below its scope; one segment may end in "[]" for an array of `count` elements, e.g.
     // "equipment.right_hand", "commands[]", "jobs[].level".
-    const char *key;
-    Scope scope;
-    Kind kind;
-    int count;       // elements of the "[]" segment; 0 without one
-    quint32 maximum; // largest value a Number or Identifier accepts (1 for a Flag, the code count of a Name)
-    Read read;       // every kind but Name
-    Write write;
-    Bytes bytes;             // slot offsets the value lives in
-    ValueName valueName;     // Identifier: the name of the value
-    ElementName elementName; // optional: the name of an array element
-    ReadCodes readCodes;     // Name only
-    WriteCodes writeCodes;
+    const char *key = nullptr;
+    Scope scope = Scope::Slot;
+    Group group = Group::Party;
+    Kind kind = Kind::Number;
+    int count = 0;         // elements of the "[]" segment; 0 without one
+    quint32 maximum = 0;   // largest value the field stores and import accepts (1 for a Flag, the code
+                           // count of a Name)
+    Read read = nullptr;   // every kind but Name
+    Write write = nullptr; // writes the field's own bits and nothing else
+    Bytes bytes = nullptr; // slot offsets the value lives in
+    ValueName valueName = nullptr;     // Identifier: the name of the value
+    ElementName elementName = nullptr; // optional: the name of an array element
+    ReadCodes readCodes = nullptr;     // Name only
+    WriteCodes writeCodes = nullptr;
+
+    // The editor.
+    quint32 typedMaximum = 0;    // the largest value a player may type, when below `maximum`
+    quint32 gameMaximum = 0;     // what the fill buttons put in; 0 when they leave the field alone
+    const char *label = nullptr; // what the editor calls the field
+    Text gameLabel = nullptr;    // instead of label, where the name is game text
+
+    // docs/json-schema.md: a note after the kind, one after the range, and where the value is stored.
+    const char *kindNote = nullptr;
+    const char *rangeNote = nullptr;
+    const char *storedAt = nullptr;
+
+    // The largest value the editor lets a player type.
+    quint32 editorMaximum() const { return typedMaximum ? typedMaximum : maximum; }
+    // The field's name in the editor; empty when it has none.
+    QString caption() const;
 };
 
 // The table: the character keys in the order of the character page, then the party and world keys.
 std::span<const Property> properties();
 // The property with that key and scope, or nullptr.
 const Property *findProperty(Scope scope, const char *key);
+// The property with that key, which the editor knows to exist (keys are unique across scopes).
+const Property &property(const char *key);
 
 // One value of one property: a property placed at a character and an array element.
 struct Leaf {
@@ -95,5 +110,8 @@ QString formatValue(const Leaf &leaf, const Value &value);
 // The text of a name's codes when it encodes back to exactly those codes (every code a character,
 // blank-padded), else nothing.
 std::optional<QString> nameText(const QByteArray &codes);
+
+// The Markdown table of the group's keys in docs/json-schema.md: key, kind, range, where stored.
+QString keyTable(Group group);
 
 } // namespace schema

@@ -67,37 +67,3 @@ void CheckList::setAllChecked(bool checked)
     for (int entry = 0; entry < count(); ++entry)
         setChecked(entry, checked);
 }
-
-bool CheckList::allChecked() const
-{
-    for (int entry = 0; entry < count(); ++entry) {
-        if (!isChecked(entry))
-            return false;
-    }
-    return true;
-}
-
-bool CheckList::noneChecked() const
-{
-    for (int entry = 0; entry < count(); ++entry) {
-        if (isChecked(entry))
-            return false;
-    }
-    return true;
-}
-
-void CheckList::cycle(std::span<const bool> reference)
-{
-    if (allChecked())
-        setAllChecked(false);
-    else if (noneChecked())
-        setFlags(reference);
-    else
-        setAllChecked(true);
-}
-
-void CheckList::cycle(const std::vector<bool> &reference)
-{
-    const std::unique_ptr<bool[]> copy = copyOf(reference);
-    cycle(std::span<const bool>(copy.get(), reference.size()));
-}

@@ -19,17 +19,9 @@ public:
     // Entries beyond flags.size() are left as they are.
     void setFlags(std::span<const bool> flags);
     void setFlags(const std::vector<bool> &flags); // std::vector<bool> makes no span
-    // The "全て" cycle: all checked → none; none checked → reference; otherwise → all.
-    void cycle(std::span<const bool> reference);
-    void cycle(const std::vector<bool> &reference);
 
     bool isChecked(int entry) const;
     void setChecked(int entry, bool checked);
     // Every entry checked or every entry unchecked.
     void setAllChecked(bool checked);
-
-private:
-    // Whether every entry is checked / none is.
-    bool allChecked() const;
-    bool noneChecked() const;
 };

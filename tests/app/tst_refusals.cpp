@@ -162,7 +162,7 @@ void RefusalsTest::awkwardNamesOpenSaveBackUpAndAutoLoad()
         window.openFile(path);
         QVERIFY(!window.hasWarned());
         QCOMPARE(window.document()->filePath(), path);
-        window.document()->workingSlot().setU8(0x240, 0x42);
+        window.document()->edit([](save::Slot slot) { slot.setU8(0x240, 0x42); });
         window.findChild<QAction *>(QStringLiteral("Save1"))->trigger();
         QVERIFY(!window.hasWarned());
     }
@@ -212,7 +212,7 @@ void RefusalsTest::readOnlyFolderRefusesTheSaveAndKeepsTheFile()
     MainWindow window(settingsPath());
     window.findChild<QAction *>(QStringLiteral("N4"))->setChecked(backup);
     window.openFile(path);
-    window.document()->workingSlot().setU8(0x240, 0x42);
+    window.document()->edit([](save::Slot slot) { slot.setU8(0x240, 0x42); });
     QVERIFY(disk.remountReadOnly());
     const auto before = snapshot(disk.path());
 

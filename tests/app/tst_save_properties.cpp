@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 #include "document/save_document.h"
 #include "support/save_fixtures.h"
-#include "support/store_model.h"
 
 #include <QAction>
 #include <QDir>
@@ -11,22 +10,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
-#include <set>
+#include <algorithm>
 
-// Random save images through the real window: whatever a file holds, opening it, looking around
-// and saving without an edit rewrites only what the store model lists, and saving twice writes the
-// same file.
+// Random save images through the real window: whatever a file holds, opening it, showing every slot,
+// page and character and saving without an edit writes the file as read plus fresh checksums, and
+// saving twice writes the same file.
 class SavePropertiesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void unchangedSaveRewritesOnlyNormalisedFields();
+    void uneditedSaveWritesOnlyTheChecksums();
 };
 
 namespace {
 
-constexpr int kImages = 200;
+constexpr int kImages = 300;
 constexpr quint32 kSeed = 0xA1DE;
 
 QByteArray randomFile(QRandomGenerator &random)
@@ -56,7 +54,7 @@ QByteArray randomFile(QRandomGenerator &random)
 
 } // namespace
 
-void SavePropertiesTest::unchangedSaveRewritesOnlyNormalisedFields()
+void SavePropertiesTest::uneditedSaveWritesOnlyTheChecksums()
 {
     QTemporaryDir dir;
     MainWindow window(dir.filePath(QStringLiteral("editor.ini")));
@@ -75,37 +73,34 @@ void SavePropertiesTest::unchangedSaveRewritesOnlyNormalisedFields()
         QVERIFY2(!window.hasWarned(), qPrintable(QStringLiteral("image %1 was refused").arg(n)));
         SaveDocument *document = window.document();
 
-        // Look around: other slots, other characters, other pages. Leaving a slot stores all its
-        // pending fields; picking a character stores the one shown before.
-        std::map<int, std::set<int>> stored;
-        for (int step = 0, steps = int(random.bounded(1, 5)); step < steps; ++step) {
-            stored[document->currentSlot()].insert(document->currentCharacter());
-            pages->setCurrentIndex(int(random.bounded(3)));
-            if (random.bounded(2) == 0) {
-                const int slot = int(random.bounded(4));
-                if (document->working().isSlotValid(slot))
-                    window.findChild<QAction *>(QStringLiteral("N%1").arg(slot + 1) + QLatin1Char('1'))
-                        ->trigger();
-                QCOMPARE(document->currentSlot(),
-                         document->working().isSlotValid(slot) ? slot : document->currentSlot());
-            } else {
-                pages->setCurrentIndex(0);
-                const int character = int(random.bounded(4));
+        // Look everywhere, in an order of its own per image: every slot, every page, every character.
+        QList<int> slotOrder = {0, 1, 2, 3};
+        std::shuffle(slotOrder.begin(), slotOrder.end(), random);
+        for (int slot : slotOrder) {
+            if (!document->working().isSlotValid(slot))
+                continue;
+            window.findChild<QAction *>(QStringLiteral("N%1").arg(slot + 1) + QLatin1Char('1'))->trigger();
+            QCOMPARE(document->currentSlot(), slot);
+            const int firstPage = int(random.bounded(3));
+            for (int page = 0; page < 3; ++page)
+                pages->setCurrentIndex((firstPage + page) % 3);
+            pages->setCurrentIndex(0);
+            QList<int> characters = {0, 1, 2, 3};
+            std::shuffle(characters.begin(), characters.end(), random);
+            for (int character : characters) {
                 auto *row =
                     window.findChild<QRadioButton *>(QStringLiteral("RadioButtonChara%1").arg(character + 1));
                 QVERIFY(row);
                 QTest::mouseClick(row, Qt::LeftButton);
                 QCOMPARE(document->currentCharacter(), character);
             }
+            pages->setCurrentIndex(int(random.bounded(3)));
         }
-        stored[document->currentSlot()].insert(document->currentCharacter());
+        QVERIFY(!window.isWindowModified() && !document->isModified());
         save->trigger();
         QVERIFY(!window.hasWarned());
 
         QByteArray expected = original.left(8192);
-        for (const auto &[slot, characters] : stored)
-            expected = fixtures::expectedAfterStore(expected, slot,
-                                                    QList<int>(characters.begin(), characters.end()));
         fixtures::writeChecksums(expected);
         expected += original.mid(8192);
 

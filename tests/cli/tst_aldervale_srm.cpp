@@ -112,6 +112,8 @@ private slots:
     void editedExportChangesExactlyThoseBytes();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
+    void importTakesValuesBeyondTheEditorsRange_data();
+    void importTakesValuesBeyondTheEditorsRange();
 
     void refusalsLeaveEveryFileUntouched_data();
     void refusalsLeaveEveryFileUntouched();
@@ -350,22 +352,9 @@ void AldervaleSrmTest::importRestoresASlotFromItsExport()
               QJsonDocument(slot1).toJson());
     QCOMPARE(run.exitCode, 0);
 
-    // Bits without a control were written as the editor writes them (0); everything else is back.
+    // Every field is back and the bits of no field were never touched; only the place's copy, written
+    // with the place, now matches it.
     QByteArray expected = before;
-    constexpr quint8 kAbilityBits[18] = {0xB7, 0xFF, 0xFF, 0xFF, 0xFF, 0xE0, 0xFC, 0xFC, 0xFC,
-                                         0xFC, 0xF8, 0xE0, 0xC0, 0xFF, 0xFF, 0xFF, 0xFF, 0x80};
-    constexpr quint8 kTypeBits[4] = {0xFF, 0x7B, 0xFF, 0x1F};
-    for (int c = 0; c < 4; ++c) {
-        for (int i = 0; i < 18; ++i)
-            expected[0x3F7 + 0x14 * c + i] =
-                char(quint8(expected.at(0x3F7 + 0x14 * c + i)) & kAbilityBits[i]);
-        for (int i = 0; i < 4; ++i)
-            expected[0x50 * c + 0x40 + i] = char(quint8(expected.at(0x50 * c + 0x40 + i)) & kTypeBits[i]);
-        expected[0x50 * c] = char(quint8(expected.at(0x50 * c)) & 0xC7);
-        expected[0x50 * c + 0x3F] = char(quint8(expected.at(0x50 * c + 0x3F)) & 0xF0);
-    }
-    expected[0x5E1] = char(0xA8); // the vehicle record rewritten whole: its unused bits 0
-    expected[0x5E2] = char(0x00);
     setWord(expected, 0x5D4, 0x0500); // the place's copy written with it
     QByteArray after = fixtures::readFile(file);
     setWord(expected, 0x1FF0, word(after, 0x1FF0));
@@ -445,6 +434,76 @@ void AldervaleSrmTest::editedExportChangesExactlyThoseBytes()
         QVERIFY2(allowed.contains(offset), qPrintable(QString::number(offset, 16)));
     QVERIFY(word(after, 0x1FF2) != word(sample(), 0x1FF2));
     QCOMPARE(srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("save.srm")}).exitCode, 0);
+}
+
+namespace {
+
+// Sets the value at a key of the field table ("magic_levels.blade", "jobs[].level") in a JSON object,
+// taking element 0 of every array on the way.
+QJsonValue withValueAt(QJsonValue node, QStringList parts, const QJsonValue &value)
+{
+    if (parts.isEmpty())
+        return value;
+    QString part = parts.takeFirst();
+    const bool array = part.endsWith(QLatin1String("[]"));
+    part.chop(array ? 2 : 0);
+    QJsonObject object = node.toObject();
+    QJsonValue child = object.value(part);
+    if (array) {
+        QJsonArray elements = child.toArray();
+        elements[0] = withValueAt(elements.at(0), parts, value);
+        child = elements;
+    } else {
+        child = withValueAt(child, parts, value);
+    }
+    object[part] = child;
+    return object;
+}
+
+} // namespace
+
+void AldervaleSrmTest::importTakesValuesBeyondTheEditorsRange_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("character");
+    QTest::addColumn<int>("value");
+    // Every field whose editor takes less than the save can hold: import writes what it is given.
+    for (const schema::Property &property : schema::properties()) {
+        if (property.editorMaximum() >= property.maximum)
+            continue;
+        const bool character = property.scope == schema::Scope::Character;
+        for (quint32 value : {property.editorMaximum() + 1, property.maximum})
+            QTest::addRow("%s = %u", property.key, value)
+                << QString::fromLatin1(property.key) << character << int(value);
+    }
+}
+
+void AldervaleSrmTest::importTakesValuesBeyondTheEditorsRange()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, character);
+    QFETCH(int, value);
+
+    write(QStringLiteral("save.srm"), sample());
+    QJsonObject document = exportSlot(QStringLiteral("save.srm"), 1);
+    const QStringList parts =
+        (character ? QStringLiteral("characters[].") + key : key).split(QLatin1Char('.'));
+    document = withValueAt(document, parts, value).toObject();
+    write(QStringLiteral("edit.json"), QJsonDocument(document).toJson());
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("edit.json")});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+    QJsonValue node = exportSlot(QStringLiteral("save.srm"), 1);
+    for (QString part : parts) {
+        const bool array = part.endsWith(QLatin1String("[]"));
+        part.chop(array ? 2 : 0);
+        node = node.toObject().value(part);
+        if (array)
+            node = node.toArray().at(0);
+    }
+    QCOMPARE(node.isObject() ? node.toObject().value(QStringLiteral("id")).toInt() : node.toInt(), value);
 }
 
 void AldervaleSrmTest::diffListsExactlyTheChangedFields()
@@ -685,11 +744,12 @@ void AldervaleSrmTest::schemaDocumentNamesEveryKey()
     const QString document =
         QString::fromUtf8(fixtures::readFile(QStringLiteral(ALDERVALE_SOURCE_DIR "/docs/json-schema.md")));
     QVERIFY(!document.isEmpty());
+    // Keys are unique across the character's and the slot's fields: the editor finds a field by its key.
     QSet<QString> keys;
     for (const schema::Property &property : schema::properties()) {
         const QString key = QString::fromLatin1(property.key);
-        QVERIFY2(!keys.contains(key + QString::number(int(property.scope))), qPrintable(key));
-        keys.insert(key + QString::number(int(property.scope)));
+        QVERIFY2(!keys.contains(key), qPrintable(key));
+        keys.insert(key);
         QVERIFY2(document.contains(QStringLiteral("`%1`").arg(key)), qPrintable(key));
     }
 }

@@ -1,12 +1,16 @@
-// What every page promises, checked on each page of the built window: storing a page that nobody
-// edited writes the bytes it read, and the page fits the window with the revert-all corner free and
-// every list and selector wide enough for its longest entry (they are sized without measuring them).
+// What every page promises, checked on each page of the built window: showing a page changes no
+// byte, its numeric fields are made from the table of slot fields, and the page fits the window with the
+// revert-all corner free and every list and selector wide enough for its longest entry (they are sized
+// without measuring them).
 
 #include "app/main_window.h"
 #include "pages/editor_page.h"
+#include "pages/number_fields.h"
+#include "schema/slot_properties.h"
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
+#include "widgets/number_edit.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -18,12 +22,17 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+
 class PageContractTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void unchangedStoreKeepsEveryByte_data();
-    void unchangedStoreKeepsEveryByte();
+    void showingChangesNoByte_data();
+    void showingChangesNoByte();
+    void numberFieldsFollowTheirDeclaration_data();
+    void numberFieldsFollowTheirDeclaration();
     void revertRangesLieInTheSlot_data();
     void revertRangesLieInTheSlot();
     void pageFitsAndLeavesTheRevertCornerFree_data();
@@ -42,12 +51,12 @@ void PageContractTest::addPages()
     QTest::newRow("world") << QStringLiteral("TabSheet3") << 2;
 }
 
-void PageContractTest::unchangedStoreKeepsEveryByte_data()
+void PageContractTest::showingChangesNoByte_data()
 {
     addPages();
 }
 
-void PageContractTest::unchangedStoreKeepsEveryByte()
+void PageContractTest::showingChangesNoByte()
 {
     QFETCH(QString, page);
 
@@ -64,11 +73,53 @@ void PageContractTest::unchangedStoreKeepsEveryByte()
         choose->trigger();
         for (int character = 0; character < 4; ++character) {
             QVERIFY(session.selectCharacter(character));
-            editorPage->store();
             QCOMPARE(session.working().toHex(), sample.toHex());
         }
     }
     QCOMPARE(session.saveAndReadBack().toHex(), sample.toHex());
+}
+
+void PageContractTest::numberFieldsFollowTheirDeclaration_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("notFields"); // numeric controls that show no field of the table
+    QTest::newRow("character") << QStringLiteral("TabSheet1") << QStringList();
+    QTest::newRow("party") << QStringLiteral("TabSheet2")
+                           << QStringList{QStringLiteral("NumberEditItem"),    // the count "全て" fills in
+                                          QStringLiteral("NumberEditParty1"),  // play time's hours
+                                          QStringLiteral("NumberEditParty2")}; // and minutes
+    QTest::newRow("world") << QStringLiteral("TabSheet3") << QStringList();
+}
+
+void PageContractTest::numberFieldsFollowTheirDeclaration()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, notFields);
+
+    support::EditorSession session;
+    auto *editorPage = session.control<QWidget>(page);
+    QVERIFY(editorPage);
+    QStringList unbound;
+    int fields = 0;
+    for (NumberEdit *edit : editorPage->findChildren<NumberEdit *>()) {
+        const QByteArray key = edit->property(kFieldKeyProperty).toString().toLatin1();
+        if (key.isEmpty()) {
+            unbound << edit->objectName();
+            continue;
+        }
+        const schema::Property *property = nullptr;
+        for (const schema::Property &candidate : schema::properties())
+            property = key == candidate.key ? &candidate : property;
+        QVERIFY2(property, key.constData());
+        QVERIFY(property->kind == schema::Kind::Number || property->kind == schema::Kind::Identifier);
+        QCOMPARE(quint32(edit->maximum()), std::min<quint32>(property->editorMaximum(), INT_MAX));
+        QVERIFY(property->editorMaximum() <= property->maximum);
+        QCOMPARE(quint32(edit->gameMaximum()), property->gameMaximum);
+        ++fields;
+    }
+    QVERIFY(fields > 0);
+    unbound.sort();
+    QCOMPARE(unbound, notFields);
 }
 
 void PageContractTest::revertRangesLieInTheSlot_data()

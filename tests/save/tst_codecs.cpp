@@ -59,7 +59,7 @@ void CodecsTest::characterRow_data()
     QTest::newRow("hero 0 in front") << 0x00 << 0 << true << false << 0x00;
     QTest::newRow("absent") << 0x41 << 1 << false << false << 0x41;
     QTest::newRow("back row") << 0x84 << 4 << true << true << 0x84;
-    QTest::newRow("bits 5-3 are dropped") << 0x3A << 2 << true << false << 0x02;
+    QTest::newRow("bits 5-3 are no field") << 0x3A << 2 << true << false << 0x02;
     QTest::newRow("hero 7 absent in the back") << 0xFF << 7 << false << true << 0xC7;
 }
 
@@ -82,6 +82,10 @@ void CodecsTest::characterRow()
     save::writeCharacterRow(save::Slot(image, 1), 2, row);
     QCOMPARE(quint8(image[0x700 + 0xA0]), quint8(written));
     QCOMPARE(save::readCharacterRow(save::ConstSlot(image, 1), 2).hero, quint8(hero));
+    // Written over the byte it came from, the row changes nothing: bits 5-3 keep the file's.
+    image[0x700 + 0xA0] = char(stored);
+    save::writeCharacterRow(save::Slot(image, 1), 2, row);
+    QCOMPARE(quint8(image[0x700 + 0xA0]), quint8(stored));
 }
 
 void CodecsTest::conditions()
@@ -271,9 +275,13 @@ void CodecsTest::learnedAbilitiesKeepTheLastTwoBytes()
     save::writeLearnedAbilities(save::Slot(image, 0), 1, all);
     const QByteArray bytes = image.mid(0x3F7 + 0x14, 0x14);
     QCOMPARE(bytes.right(2).toHex(), QByteArray("5a5a"));
+    // Every ability's bit is set; the bits that stand for none keep the file's.
+    const QByteArray abilityBits = save::encodeLearnedAbilities(all);
     int set = 0;
-    for (char c : bytes.left(18))
-        set += __builtin_popcount(quint8(c));
+    for (int i = 0; i < 18; ++i) {
+        set += __builtin_popcount(quint8(abilityBits[i]));
+        QCOMPARE(quint8(bytes[i]), quint8(abilityBits[i] | (0x5A & ~abilityBits[i])));
+    }
     QCOMPARE(set, 108);
 }
 

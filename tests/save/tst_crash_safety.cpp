@@ -1,6 +1,5 @@
 #include "save/save_image.h"
 #include "support/save_fixtures.h"
-#include "support/store_model.h"
 
 #include <QDir>
 #include <QProcess>

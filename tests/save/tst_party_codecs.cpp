@@ -100,7 +100,7 @@ private slots:
 
     void chestBitsAreLeastSignificantFirst_data();
     void chestBitsAreLeastSignificantFirst();
-    void chestBlockDropsTheSpareBits();
+    void chestBlockKeepsTheSpareBits();
     void collectionRateTruncates_data();
     void collectionRateTruncates();
 
@@ -311,11 +311,11 @@ void PartyCodecsTest::learnedJobs_data()
 
     QTest::newRow("first and last") << QByteArray("\x80\x00\x04", 3) << QList<int>{0, 21}
                                     << QByteArray("\x80\x00\x04", 3);
-    QTest::newRow("spare bits dropped")
-        << QByteArray("\x00\x00\x07", 3) << QList<int>{21} << QByteArray("\x00\x00\x04", 3);
+    QTest::newRow("spare bits kept") << QByteArray("\x00\x00\x07", 3) << QList<int>{21}
+                                     << QByteArray("\x00\x00\x07", 3);
     QTest::newRow("middle") << QByteArray("\x01\x80\x00", 3) << QList<int>{7, 8}
                             << QByteArray("\x01\x80\x00", 3);
-    QTest::newRow("all") << QByteArray("\xFF\xFF\xFF", 3) << range(0, 21) << QByteArray("\xFF\xFF\xFC", 3);
+    QTest::newRow("all") << QByteArray("\xFF\xFF\xFF", 3) << range(0, 21) << QByteArray("\xFF\xFF\xFF", 3);
 }
 
 void PartyCodecsTest::learnedJobs()
@@ -341,12 +341,12 @@ void PartyCodecsTest::keyItems_data()
     QTest::addColumn<QList<int>>("checked");
     QTest::addColumn<QByteArray>("storedBack");
 
-    QTest::newRow("spare bits ignored")
-        << QByteArray("\x3F\x00\x00", 3) << QList<int>{2} << QByteArray("\x20\x00\x00", 3);
+    QTest::newRow("spare bits ignored and kept")
+        << QByteArray("\x3F\x00\x00", 3) << QList<int>{2} << QByteArray("\x3F\x00\x00", 3);
     QTest::newRow("row starts") << QByteArray("\x80\x80\x80", 3) << QList<int>{0, 3, 11}
                                 << QByteArray("\x80\x80\x80", 3);
     QTest::newRow("last") << QByteArray("\x00\x00\x01", 3) << QList<int>{18} << QByteArray("\x00\x00\x01", 3);
-    QTest::newRow("all") << QByteArray("\xFF\xFF\xFF", 3) << range(0, 18) << QByteArray("\xE0\xFF\xFF", 3);
+    QTest::newRow("all") << QByteArray("\xFF\xFF\xFF", 3) << range(0, 18) << QByteArray("\xFF\xFF\xFF", 3);
 }
 
 void PartyCodecsTest::keyItems()
@@ -380,17 +380,14 @@ void PartyCodecsTest::learnedMagic_data()
                                     << firstLow << QByteArray("\x00\x00\x00\x01", 4);
     QByteArray lastLow(12, '\0');
     lastLow[11] = char(0xFF);
-    QByteArray lastLowBack(12, '\0');
-    lastLowBack[11] = char(0xFE);
+    // Bits that stand for no spell keep what the file held.
     QTest::newRow("end of the first run")
-        << lastLow << QByteArray(4, '\0') << range(88, 94) << lastLowBack << QByteArray(4, '\0');
+        << lastLow << QByteArray(4, '\0') << range(88, 94) << lastLow << QByteArray(4, '\0');
     QTest::newRow("start of the second run")
         << QByteArray(12, '\0') << QByteArray("\xFF\x00\x00\x00", 4) << range(95, 100) << QByteArray(12, '\0')
-        << QByteArray("\x3F\x00\x00\x00", 4);
-    QByteArray fullLow(12, '\xFF');
-    fullLow[11] = char(0xFE);
-    QTest::newRow("all") << QByteArray(12, '\xFF') << QByteArray(4, '\xFF') << range(0, 124) << fullLow
-                         << QByteArray("\x3F\xFF\xFF\xFF", 4);
+        << QByteArray("\xFF\x00\x00\x00", 4);
+    QTest::newRow("all") << QByteArray(12, '\xFF') << QByteArray(4, '\xFF') << range(0, 124)
+                         << QByteArray(12, '\xFF') << QByteArray(4, '\xFF');
 }
 
 void PartyCodecsTest::learnedMagic()
@@ -450,12 +447,13 @@ void PartyCodecsTest::chestBitsAreLeastSignificantFirst()
     flags[chest] = true;
     save::writeChestFlags(save::Slot(image, kSlot), flags);
     QByteArray expected(32, '\0');
-    expected[offset - 0x4D4] = char(1 << bit);
+    expected[31] = char(byteAt(image, 0x4F3) & 0xF0); // the spare bits keep the file's
+    expected[offset - 0x4D4] = char(expected[offset - 0x4D4] | (1 << bit));
     QCOMPARE(image.mid(at(0x4D4), 32), expected);
     QCOMPARE(setIndexes(save::readChestFlags(save::ConstSlot(image, kSlot))), QList<int>{chest});
 }
 
-void PartyCodecsTest::chestBlockDropsTheSpareBits()
+void PartyCodecsTest::chestBlockKeepsTheSpareBits()
 {
     QByteArray image = patternedImage();
     const QByteArray before = image;
@@ -463,8 +461,11 @@ void PartyCodecsTest::chestBlockDropsTheSpareBits()
     const save::ChestFlags flags = save::readChestFlags(save::ConstSlot(image, kSlot));
     QCOMPARE(save::countOpenedChests(flags), 252);
     save::writeChestFlags(save::Slot(image, kSlot), flags);
-    QCOMPARE(image.mid(at(0x4D4), 31), QByteArray(31, '\xFF'));
-    QCOMPARE(byteAt(image, 0x4F3), quint8(0x0F));
+    QCOMPARE(image.mid(at(0x4D4), 32), QByteArray(32, '\xFF'));
+    save::ChestFlags none{};
+    save::writeChestFlags(save::Slot(image, kSlot), none);
+    QCOMPARE(image.mid(at(0x4D4), 31), QByteArray(31, '\0'));
+    QCOMPARE(byteAt(image, 0x4F3), quint8(0xF0));
     for (int changed : differences(before, image))
         QVERIFY(changed >= 0x4D4 && changed <= 0x4F3);
 

@@ -77,18 +77,20 @@ void WorldStateTest::vehicleRecords_data()
     QTest::addColumn<bool>("owned");
     QTest::addColumn<QByteArray>("rewritten");
 
+    // rewritten: the record after the vehicle moves to world 1 and changes hands; only bits 7-5 of
+    // byte 0 and bit 7 of byte 1 are fields there, the kind number and unused bits keep the file's.
     QTest::newRow("byte 1 0x7F is owned")
-        << 0 << QByteArray("\x04\x7F\x10\x20", 4) << 0 << true << QByteArray("\x04\x00\x10\x20", 4);
-    QTest::newRow("0x47 is world 2 and becomes 0x44")
-        << 0 << QByteArray("\x47\x80\x01\x02", 4) << 2 << false << QByteArray("\x44\x80\x01\x02", 4);
-    QTest::newRow("not owned keeps only bit 7")
-        << 2 << QByteArray("\x2C\xFF\xFF\x00", 4) << 1 << false << QByteArray("\x2C\x80\xFF\x00", 4);
-    QTest::newRow("kind number follows the record")
-        << 5 << QByteArray("\x40\x00\x05\x06", 4) << 2 << true << QByteArray("\x58\x00\x05\x06", 4);
+        << 0 << QByteArray("\x04\x7F\x10\x20", 4) << 0 << true << QByteArray("\x24\xFF\x10\x20", 4);
+    QTest::newRow("0x47 is world 2") << 0 << QByteArray("\x47\x80\x01\x02", 4) << 2 << false
+                                     << QByteArray("\x27\x00\x01\x02", 4);
+    QTest::newRow("not owned is bit 7 only")
+        << 2 << QByteArray("\x2C\xFF\xFF\x00", 4) << 1 << false << QByteArray("\x2C\x7F\xFF\x00", 4);
+    QTest::newRow("a kind number that is not the vehicle's stays")
+        << 5 << QByteArray("\x40\x00\x05\x06", 4) << 2 << true << QByteArray("\x20\x80\x05\x06", 4);
     QTest::newRow("world 3 survives")
-        << 1 << QByteArray("\x68\x00\x09\x0A", 4) << 3 << true << QByteArray("\x68\x00\x09\x0A", 4);
+        << 1 << QByteArray("\x68\x00\x09\x0A", 4) << 3 << true << QByteArray("\x28\x80\x09\x0A", 4);
     QTest::newRow("world 7 survives")
-        << 4 << QByteArray("\xF4\x80\xFE\xFD", 4) << 7 << false << QByteArray("\xF4\x80\xFE\xFD", 4);
+        << 4 << QByteArray("\xF4\x80\xFE\xFD", 4) << 7 << false << QByteArray("\x34\x00\xFE\xFD", 4);
 }
 
 void WorldStateTest::vehicleRecords()
@@ -109,7 +111,14 @@ void WorldStateTest::vehicleRecords()
     QCOMPARE(read.x, quint8(stored[2]));
     QCOMPARE(read.y, quint8(stored[3]));
 
+    // Written back as read, the record does not change.
     save::writeVehicle(save::Slot(image, kSlotIndex), vehicle, read);
+    QCOMPARE(image.mid(kSlotIndex * 0x700 + record, 4).toHex(), stored.toHex());
+
+    VehicleRecord moved = read;
+    moved.world = 1;
+    moved.owned = !read.owned;
+    save::writeVehicle(save::Slot(image, kSlotIndex), vehicle, moved);
     QCOMPARE(image.mid(kSlotIndex * 0x700 + record, 4).toHex(), rewritten.toHex());
 }
 
@@ -123,9 +132,9 @@ void WorldStateTest::vehicleStoreKeepsItsNeighbours()
     QCOMPARE(save::readVehicles(save::ConstSlot(image, kSlotIndex)), records);
     QCOMPARE(byteAt(image, 0x5DC), quint8(0x5A));
     QCOMPARE(byteAt(image, 0x5F5), quint8(0x5A));
-    // The airship's record: world 2, kind 6, not owned.
-    QCOMPARE(byteAt(image, 0x5F1), quint8(0x58));
-    QCOMPARE(byteAt(image, 0x5F2), quint8(0x80));
+    // The airship's record: world 2, not owned; the bits around them as they were.
+    QCOMPARE(byteAt(image, 0x5F1), quint8(0x40 | (0x5A & 0x1F)));
+    QCOMPARE(byteAt(image, 0x5F2), quint8(0x80 | (0x5A & 0x7F)));
     QCOMPARE(byteAt(image, 0x5F3), quint8(15));
     QCOMPARE(byteAt(image, 0x5F4), quint8(25));
 }

@@ -31,6 +31,21 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+void writeChecksums(QByteArray &image)
+{
+    for (int s = 0; s < 4; ++s) {
+        quint32 sum = 0;
+        for (int i = 0; i < 0x600; i += 2) {
+            const int offset = imageOffset(s, i);
+            sum += quint8(image[offset]) | quint32(quint8(image[offset + 1])) << 8;
+            if (sum > 0xFFFF)
+                sum = (sum & 0xFFFF) + 1;
+        }
+        image[0x1FF0 + 2 * s] = char(sum & 0xFF);
+        image[0x1FF0 + 2 * s + 1] = char(sum >> 8);
+    }
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);

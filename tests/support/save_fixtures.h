@@ -17,6 +17,9 @@ void setMarker(QByteArray &image, int slot, quint16 marker);
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 // The whole file, or an empty array when it cannot be read.
 QByteArray readFile(const QString &path);
+// Writes the end-around-carry checksum of all four slots into image, computed apart from the
+// editor's code so that tests compare whole files against it.
+void writeChecksums(QByteArray &image);
 // Image offset of a slot offset.
 inline int imageOffset(int slot, int slotOffset)
 {

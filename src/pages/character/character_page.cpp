@@ -7,6 +7,7 @@
 #include "pages/character/party_rows_section.h"
 #include "pages/character/status_section.h"
 #include "save/character_record.h"
+#include "save/learned_abilities.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,32 +17,29 @@
 
 namespace {
 
-namespace field = save::recordField;
-using save::EquipmentSlot;
-
 constexpr IdentifierRowsShape kEquipmentShape = {"GroupBoxEqu", "装備",       SelectionDialog::List::Items,
                                                  "装備：",      "ButtonEqu6", "装備可能"};
-const IdentifierRow kEquipmentRows[] = {
-    {"ButtonEqu1", "右手", "LabelEqu1", save::equipmentField(EquipmentSlot::RightHand)},
-    {"ButtonEqu2", "左手", "LabelEqu2", save::equipmentField(EquipmentSlot::LeftHand)},
-    {"ButtonEqu3", "頭", "LabelEqu3", save::equipmentField(EquipmentSlot::Head)},
-    {"ButtonEqu4", "体", "LabelEqu4", save::equipmentField(EquipmentSlot::Body)},
-    {"ButtonEqu5", "アクセサリ", "LabelEqu5", save::equipmentField(EquipmentSlot::Accessory)},
+constexpr IdentifierRow kEquipmentRows[] = {
+    {"ButtonEqu1", "右手", "LabelEqu1", "equipment.right_hand"},
+    {"ButtonEqu2", "左手", "LabelEqu2", "equipment.left_hand"},
+    {"ButtonEqu3", "頭", "LabelEqu3", "equipment.head"},
+    {"ButtonEqu4", "体", "LabelEqu4", "equipment.body"},
+    {"ButtonEqu5", "アクセサリ", "LabelEqu5", "equipment.accessory"},
 };
 
 constexpr IdentifierRowsShape kCommandShape = {
     "GroupBoxCmd", "コマンド", SelectionDialog::List::Abilities, "", "ButtonCmd5", "覚えているアビリティ"};
 constexpr IdentifierRow kCommandRows[] = {
-    {"ButtonCmd1", "コマンド1", "LabelCmd1", field::command(0)},
-    {"ButtonCmd2", "コマンド2", "LabelCmd2", field::command(1)},
-    {"ButtonCmd3", "コマンド3", "LabelCmd3", field::command(2)},
-    {"ButtonCmd4", "コマンド4", "LabelCmd4", field::command(3)},
+    {"ButtonCmd1", "コマンド1", "LabelCmd1", "commands[]", 0},
+    {"ButtonCmd2", "コマンド2", "LabelCmd2", "commands[]", 1},
+    {"ButtonCmd3", "コマンド3", "LabelCmd3", "commands[]", 2},
+    {"ButtonCmd4", "コマンド4", "LabelCmd4", "commands[]", 3},
 };
 static_assert(std::size(kCommandRows) == save::kCommandCount);
 
 constexpr IdentifierRowsShape kMonsterShape = {nullptr, "", SelectionDialog::List::Monsters, "", nullptr, ""};
 constexpr IdentifierRow kMonsterRows[] = {
-    {"ButtonStatus4", "捕らえているモンスター", "Label23", field::kCapturedMonster},
+    {"ButtonStatus4", "捕らえているモンスター", "Label23", "captured_monster"},
 };
 
 } // namespace
@@ -51,7 +49,6 @@ CharacterPage::CharacterPage(SaveDocument *document, QWidget *parent) : EditorPa
     setObjectName(QStringLiteral("TabSheet1"));
 
     auto *rows = new PartyRowsSection(document, this);
-    connect(rows, &PartyRowsSection::storeRequested, this, &CharacterPage::store);
     auto *status = new StatusSection(document, this);
     auto *magic = new MagicSection(document, this);
     auto *equipment = new IdentifierRowsSection(document, kEquipmentShape, kEquipmentRows, this);
@@ -107,5 +104,12 @@ CharacterPage::CharacterPage(SaveDocument *document, QWidget *parent) : EditorPa
 
 std::span<const save::layout::Range> CharacterPage::revertRanges() const
 {
-    return save::layout::kCharacterPageRanges;
+    namespace layout = save::layout;
+    // The four records, and the job table with the ability counts and the bits of every ability.
+    static constexpr layout::Range kRanges[] = {
+        {layout::characterRecord(0), layout::characterRecord(layout::kCharacterCount)},
+        {layout::kJobTable,
+         layout::learnedAbilities(layout::kCharacterCount - 1) + save::kLearnedAbilityFlagBytes},
+    };
+    return kRanges;
 }

@@ -76,7 +76,9 @@ save::EquippableTypes EquippableTypesDialog::types() const
 
 void EquippableTypesDialog::writeTo(SaveDocument *document) const
 {
-    save::writeEquippableTypes(document->workingSlot(), document->currentCharacter(), types());
+    const save::EquippableTypes chosen = types();
+    const int character = document->currentCharacter();
+    document->edit([&](save::Slot slot) { save::writeEquippableTypes(slot, character, chosen); });
 }
 
 bool EquippableTypesDialog::run(QWidget *parent, SaveDocument *document)

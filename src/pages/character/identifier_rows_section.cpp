@@ -1,7 +1,7 @@
 #include "pages/character/identifier_rows_section.h"
 
 #include "document/save_document.h"
-#include "save/character_record.h"
+#include "schema/slot_properties.h"
 #include "tables/name_tables.h"
 #include "widgets/group_grid.h"
 #include "widgets/text_cells.h"
@@ -90,23 +90,39 @@ QString IdentifierRowsSection::nameOf(quint8 identifier) const
     return tables::monsterName(identifier);
 }
 
-void IdentifierRowsSection::load()
+quint8 IdentifierRowsSection::identifier(int row) const
 {
-    const save::ConstSlot slot = document()->workingSlot();
-    const int base = save::recordBase(document()->currentCharacter());
-    for (size_t r = 0; r < m_rows.size(); ++r)
-        m_labels[r]->setText(nameOf(quint8(save::readField(slot, m_rows[r].field.at(base)))));
+    const IdentifierRow &shown = m_rows[size_t(row)];
+    return quint8(schema::property(shown.key).read(document()->workingSlot(), document()->currentCharacter(),
+                                                   shown.element));
+}
+
+bool IdentifierRowsSection::shows(int begin, int end) const
+{
+    for (const IdentifierRow &row : m_rows) {
+        if (overlaps(begin, end,
+                     schema::property(row.key).bytes(document()->currentCharacter(), row.element)))
+            return true;
+    }
+    return false;
+}
+
+void IdentifierRowsSection::fill()
+{
+    for (int row = 0; row < int(m_rows.size()); ++row)
+        m_labels[size_t(row)]->setText(nameOf(identifier(row)));
 }
 
 void IdentifierRowsSection::choose(int row)
 {
     const IdentifierRow &chosenRow = m_rows[size_t(row)];
-    const save::Field field = chosenRow.field.at(save::recordBase(document()->currentCharacter()));
     const std::optional<quint8> chosen = SelectionDialog::chooseIdentifier(
         this, m_shape.list, QString::fromUtf8(m_shape.titlePrefix) + QString::fromUtf8(chosenRow.caption),
-        quint8(save::readField(document()->workingSlot(), field)), document()->confirmByDoubleClick());
+        identifier(row), document()->confirmByDoubleClick());
     if (!chosen)
         return;
-    save::writeField(document()->workingSlot(), field, *chosen);
-    m_labels[size_t(row)]->setText(nameOf(*chosen));
+    const int character = document()->currentCharacter();
+    edit([&](save::Slot slot) {
+        schema::property(chosenRow.key).write(slot, character, chosenRow.element, *chosen);
+    });
 }

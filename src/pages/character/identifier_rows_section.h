@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pages/editor_section.h"
-#include "save/field.h"
 #include "widgets/selection_dialog.h"
 
 #include <span>
@@ -16,7 +15,8 @@ struct IdentifierRow {
     const char *buttonName;
     const char *caption; // the button's text; the dialog's title is the section's prefix + this
     const char *labelName;
-    save::Field field; // record-relative, one byte
+    const char *key; // an identifier of the current character's record, e.g. "equipment.head"
+    int element = 0; // of an array field ("commands[]")
 };
 
 // What a group of identifier rows looks like and which list it picks from.
@@ -30,7 +30,7 @@ struct IdentifierRowsShape {
 };
 
 // Equipment, commands and the captured monster: rows that write their byte at once when a name is
-// chosen, and show the names on load. Nothing is left pending for store().
+// chosen, and show the names the image holds.
 class IdentifierRowsSection : public EditorSection {
     Q_OBJECT
 
@@ -38,16 +38,20 @@ public:
     IdentifierRowsSection(SaveDocument *document, const IdentifierRowsShape &shape,
                           std::span<const IdentifierRow> rows, QWidget *parent = nullptr);
 
-    void load() override;
+    bool shows(int begin, int end) const override;
 
     // The button above the rows, or nullptr.
     QPushButton *headerButton() const { return m_header; }
+
+protected:
+    void fill() override;
 
 private:
     // The row's button, wired to its dialog; its label goes to the end of m_labels.
     QPushButton *makeRow(int row, QWidget *parent);
     void choose(int row);
     QString nameOf(quint8 identifier) const;
+    quint8 identifier(int row) const;
 
     IdentifierRowsShape m_shape;
     std::span<const IdentifierRow> m_rows;

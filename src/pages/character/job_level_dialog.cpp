@@ -73,6 +73,9 @@ JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
         const save::JobProgress stored = save::readJobProgress(slot, character, job);
         m_levels[job]->setValue(stored.level);
         m_ap[job]->setValue(stored.ap);
+        connect(m_levels[job], &NumberEdit::valueChanged, this,
+                [this, job] { m_levelEdited.set(size_t(job)); });
+        connect(m_ap[job], &NumberEdit::valueChanged, this, [this, job] { m_apEdited.set(size_t(job)); });
     }
     layout->addLayout(grid);
 
@@ -95,9 +98,20 @@ save::JobProgress JobLevelDialog::progress(int job) const
 
 void JobLevelDialog::writeTo(SaveDocument *document) const
 {
-    // The base class's word is not ours to write.
-    for (int job = 0; job < save::kJobsWithMaxima; ++job)
-        save::writeJobProgress(document->workingSlot(), document->currentCharacter(), job, progress(job));
+    const int character = document->currentCharacter();
+    document->edit([&](save::Slot slot) {
+        // The base class's word is not ours to write. A value nobody edited keeps what the slot
+        // holds, also where that is beyond what its field takes.
+        for (int job = 0; job < save::kJobsWithMaxima; ++job) {
+            save::JobProgress written = save::readJobProgress(slot, character, job);
+            const save::JobProgress chosen = progress(job);
+            if (m_levelEdited.test(size_t(job)))
+                written.level = chosen.level;
+            if (m_apEdited.test(size_t(job)))
+                written.ap = chosen.ap;
+            save::writeJobProgress(slot, character, job, written);
+        }
+    });
 }
 
 bool JobLevelDialog::run(QWidget *parent, SaveDocument *document)
@@ -109,10 +123,12 @@ void JobLevelDialog::fillLevelsToMaximum()
 {
     for (NumberEdit *field : m_levels)
         field->setValue(field->gameMaximum());
+    m_levelEdited.set(); // also where a field showed its maximum already
 }
 
 void JobLevelDialog::fillApToMaximum()
 {
     for (NumberEdit *field : m_ap)
         field->setValue(field->gameMaximum());
+    m_apEdited.set();
 }

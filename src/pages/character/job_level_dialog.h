@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <bitset>
 
 class NumberEdit;
 
@@ -32,4 +33,7 @@ private:
 
     std::array<NumberEdit *, save::kJobsWithMaxima> m_levels{};
     std::array<NumberEdit *, save::kJobsWithMaxima> m_ap{};
+    // The fields the user changed, by typing or by a fill button.
+    std::bitset<save::kJobsWithMaxima> m_levelEdited;
+    std::bitset<save::kJobsWithMaxima> m_apEdited;
 };

@@ -100,8 +100,12 @@ int LearnedAbilitiesDialog::count() const
 void LearnedAbilitiesDialog::writeTo(SaveDocument *document) const
 {
     const int character = document->currentCharacter();
-    save::writeLearnedAbilityCount(document->workingSlot(), character, quint8(count()));
-    save::writeLearnedAbilities(document->workingSlot(), character, abilities());
+    const save::LearnedAbilities chosen = abilities();
+    const quint8 chosenCount = quint8(count());
+    document->edit([&](save::Slot slot) {
+        save::writeLearnedAbilityCount(slot, character, chosenCount);
+        save::writeLearnedAbilities(slot, character, chosen);
+    });
 }
 
 bool LearnedAbilitiesDialog::run(QWidget *parent, SaveDocument *document)

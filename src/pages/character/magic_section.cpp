@@ -13,21 +13,17 @@
 
 namespace {
 
-namespace field = save::recordField;
-
 constexpr NumberFieldRow kFields[] = {
-    {"NumberEditMagic1", "魔法剣Lv", field::kMagicLevels[0], 6, 6},
-    {"NumberEditMagic2", "白魔法Lv", field::kMagicLevels[1], 6, 6},
-    {"NumberEditMagic3", "黒魔法Lv", field::kMagicLevels[2], 6, 6},
-    {"NumberEditMagic4", "時空Lv", field::kMagicLevels[3], 6, 6},
-    {"NumberEditMagic5", "召喚Lv", field::kMagicLevels[4], 5, 5},
+    {"NumberEditMagic1", "magic_levels.blade"},     {"NumberEditMagic2", "magic_levels.white"},
+    {"NumberEditMagic3", "magic_levels.black"},     {"NumberEditMagic4", "magic_levels.time_space"},
+    {"NumberEditMagic5", "magic_levels.summoning"},
 };
 static_assert(std::size(kFields) == save::kMagicSchoolCount);
 
 } // namespace
 
 MagicSection::MagicSection(SaveDocument *document, QWidget *parent)
-    : EditorSection(document, parent), m_fields(kFields, this)
+    : EditorSection(document, parent), m_fields(this, kFields)
 {
     QGridLayout *grid = nullptr;
     QGroupBox *box = makeGroupBox(QStringLiteral("GroupBoxMagic"), QString(), this, &grid);
@@ -42,22 +38,16 @@ MagicSection::MagicSection(SaveDocument *document, QWidget *parent)
         grid->addWidget(m_fields.edit(i), i / 2, (i % 2) * 2 + 1);
     }
     auto *all = makeRowButton(QStringLiteral("ButtonMagicAll"), QStringLiteral("全て"), box);
-    connect(all, &QPushButton::clicked, this, [this] {
-        m_fields.cycleGameMaxima(this->document()->referenceSlot(),
-                                 save::recordBase(this->document()->currentCharacter()));
-    });
+    connect(all, &QPushButton::clicked, this, [this] { m_fields.cycleGameMaxima(); });
     grid->addWidget(all, m_fields.size() / 2, 2, 1, 2);
 }
 
-void MagicSection::load()
+bool MagicSection::shows(int begin, int end) const
 {
-    m_fields.load(document()->workingSlot(), save::recordBase(document()->currentCharacter()));
+    return m_fields.shows(begin, end);
 }
 
-void MagicSection::store()
+void MagicSection::fill()
 {
-    const save::Slot slot = document()->workingSlot();
-    const int base = save::recordBase(document()->currentCharacter());
-    m_fields.store(slot, base);
-    save::writeField(slot, field::kMagicPadding.at(base), 0);
+    m_fields.fill();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/editor_section.h"
-#include "widgets/number_field_table.h"
+#include "pages/number_fields.h"
 
 // The "GroupBoxMagic" box: the current character's level in each of the five magic schools, and
 // "全て", which fills the game maxima or restores the saved levels.
@@ -11,9 +11,11 @@ class MagicSection : public EditorSection {
 public:
     explicit MagicSection(SaveDocument *document, QWidget *parent = nullptr);
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
+
+protected:
+    void fill() override;
 
 private:
-    NumberFieldTable m_fields;
+    NumberFields m_fields;
 };

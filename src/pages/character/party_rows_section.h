@@ -17,15 +17,10 @@ class PartyRowsSection : public EditorSection {
 public:
     explicit PartyRowsSection(SaveDocument *document, QWidget *parent = nullptr);
 
-    void load() override;
-    void store() override;
-
-signals:
-    // The page's pending fields must reach the record of the character that is still current.
-    void storeRequested();
+    bool shows(int begin, int end) const override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void fill() override;
 
 private:
     struct Row {
@@ -33,11 +28,10 @@ private:
         QComboBox *hero = nullptr;
         QCheckBox *present = nullptr;
         QCheckBox *backRow = nullptr;
-        quint8 loadedHero = 0; // kept when the selector has no entry for it
     };
 
-    void changeCharacter(int character);
+    // Writes one of the row byte's values of character c.
+    void writeRow(const char *key, int character, quint32 value);
 
     std::array<Row, save::layout::kCharacterCount> m_rows;
-    bool m_filling = false;
 };

@@ -3,6 +3,7 @@
 #include "document/save_document.h"
 #include "pages/character/job_level_dialog.h"
 #include "save/character_record.h"
+#include "schema/slot_properties.h"
 #include "tables/game_texts.h"
 #include "widgets/check_list.h"
 #include "widgets/fitted_combo_box.h"
@@ -16,39 +17,35 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+#include <algorithm>
 
-namespace field = save::recordField;
+namespace {
 
 // Every numeric field of the section; "最強" fills and restores the rows with a game maximum.
 enum Row { Level, Experience, Hp, MaxHp, Mp, MaxMp, FirstAttribute, JobLevel = FirstAttribute + 4, Ap };
 constexpr NumberFieldRow kFields[] = {
-    {"NumberEditStatus1", "レベル", field::kLevel, 0, 99},
-    {"NumberEditStatus2", "経験値", field::kExperience, 0, 9999999},
-    {"NumberEditStatus3", "HP", field::kHp, 0, 9999},
-    {"NumberEditStatus4", "/", field::kMaxHp, 0, 9999},
-    {"NumberEditStatus5", "MP", field::kMp, 0, 999},
-    {"NumberEditStatus6", "/", field::kMaxMp, 0, 999},
-    {"NumberEditStatus7", "力", field::kStrength, 0, 99},
-    {"NumberEditStatus8", "素早さ", field::kAgility, 0, 99},
-    {"NumberEditStatus9", "体力", field::kVitality, 0, 99},
-    {"NumberEditStatus10", "魔力", field::kMagicPower, 0, 99},
-    {"NumberEditStatus11", "現在のジョブレベル", field::kJobLevel},
-    {"NumberEditStatus12", "現在のAP", field::kAp},
+    {"NumberEditStatus1", "level"},      {"NumberEditStatus2", "experience"},
+    {"NumberEditStatus3", "hp"},         {"NumberEditStatus4", "max_hp", "/"},
+    {"NumberEditStatus5", "mp"},         {"NumberEditStatus6", "max_mp", "/"},
+    {"NumberEditStatus7", "strength"},   {"NumberEditStatus8", "agility"},
+    {"NumberEditStatus9", "vitality"},   {"NumberEditStatus10", "magic_power"},
+    {"NumberEditStatus11", "job_level"}, {"NumberEditStatus12", "ap"},
 };
 static_assert(std::size(kFields) == Ap + 1);
 static_assert(JobLevel - FirstAttribute == save::kAttributeCount);
 
-const QStringList kConditionNames = {
-    QStringLiteral("暗闇"),     QStringLiteral("ゾンビ"), QStringLiteral("毒"),   QStringLiteral("レビテト"),
-    QStringLiteral("ミニマム"), QStringLiteral("カエル"), QStringLiteral("石化"), QStringLiteral("戦闘不能")};
 // "全" looks at every condition but the last: knocked out alone counts as none.
 constexpr int kConditionsThatCount = 7;
 
 } // namespace
 
 StatusSection::StatusSection(SaveDocument *document, QWidget *parent)
-    : EditorSection(document, parent), m_fields(kFields, this)
+    : EditorSection(document, parent), m_fields(this, kFields),
+      m_conditions(this,
+                   FlagList::flagsOf({"conditions.blind", "conditions.zombie", "conditions.poison",
+                                      "conditions.float", "conditions.mini", "conditions.toad",
+                                      "conditions.stone", "conditions.knocked_out"}),
+                   this)
 {
     for (int row = 0; row < m_fields.size(); ++row)
         m_fields.edit(row)->setFixedHeight(pageRowHeight(m_fields.edit(row)));
@@ -75,10 +72,7 @@ StatusSection::StatusSection(SaveDocument *document, QWidget *parent)
     layout->addLayout(job);
 
     auto *strongest = makeRowButton(QStringLiteral("ButtonStatus2"), QStringLiteral("最強"), this);
-    connect(strongest, &QPushButton::clicked, this, [this] {
-        m_fields.cycleGameMaxima(this->document()->referenceSlot(),
-                                 save::recordBase(this->document()->currentCharacter()));
-    });
+    connect(strongest, &QPushButton::clicked, this, [this] { m_fields.cycleGameMaxima(); });
     auto *jobLevels =
         makeRowButton(QStringLiteral("ButtonStatus3"), QStringLiteral("ジョブレベル　AP"), this);
     // The dialog writes the job table itself; the section shows none of it.
@@ -106,7 +100,7 @@ QWidget *StatusSection::buildVitals()
     for (int job = 0; job < tables::kJobCount; ++job)
         m_job->addItem(tables::jobName(job));
     m_job->setCurrentIndex(tables::kJobCount - 1);
-    connect(m_job, &QComboBox::activated, this, &StatusSection::jobChosen);
+    connect(m_job, &QComboBox::currentIndexChanged, this, &StatusSection::chooseJob);
 
     auto pair = [&](int first, int second) {
         auto *row = new QHBoxLayout;
@@ -139,68 +133,65 @@ QWidget *StatusSection::buildConditions()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
 
-    m_conditions = new CheckList(kConditionNames, panel);
-    m_conditions->setObjectName(QStringLiteral("CheckListBoxStatus"));
+    CheckList *conditions = m_conditions.list();
+    conditions->setParent(panel);
+    conditions->setObjectName(QStringLiteral("CheckListBoxStatus"));
     // Two columns of four, every entry in view without scrolling; entry order runs down each column.
-    m_conditions->setFlow(QListView::TopToBottom);
-    m_conditions->setWrapping(true);
-    m_conditions->setResizeMode(QListView::Adjust);
-    m_conditions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_conditions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int frame = 2 * m_conditions->frameWidth();
-    const int rowHeight = m_conditions->sizeHintForRow(0);
-    const int columnWidth = m_conditions->sizeHintForColumn(0) + 6;
-    m_conditions->setGridSize(QSize(columnWidth, rowHeight));
-    m_conditions->setFixedSize(2 * columnWidth + frame + 2, 4 * rowHeight + frame + 2);
+    conditions->setFlow(QListView::TopToBottom);
+    conditions->setWrapping(true);
+    conditions->setResizeMode(QListView::Adjust);
+    conditions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    conditions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * conditions->frameWidth();
+    const int rowHeight = conditions->sizeHintForRow(0);
+    const int columnWidth = conditions->sizeHintForColumn(0) + 6;
+    conditions->setGridSize(QSize(columnWidth, rowHeight));
+    conditions->setFixedSize(2 * columnWidth + frame + 2, 4 * rowHeight + frame + 2);
 
     auto *all = makeRowButton(QStringLiteral("Button1"), QStringLiteral("全"), panel);
     all->setFixedWidth(all->fontMetrics().horizontalAdvance(all->text()) + 14);
     connect(all, &QPushButton::clicked, this, &StatusSection::toggleConditions);
 
-    layout->addWidget(m_conditions);
+    layout->addWidget(conditions);
     layout->addWidget(all, 0, Qt::AlignTop);
     return panel;
 }
 
-void StatusSection::load()
+bool StatusSection::shows(int begin, int end) const
 {
-    const save::ConstSlot slot = document()->workingSlot();
-    const int base = save::recordBase(document()->currentCharacter());
-    m_loadedJob = quint8(save::readField(slot, field::kJob.at(base)));
-    m_job->setCurrentIndex(m_loadedJob < tables::kJobCount ? m_loadedJob : -1);
-    m_fields.load(slot, base);
-    m_conditions->setFlags(
-        save::decodeConditions(quint8(save::readField(slot, field::kConditions.at(base)))));
+    const int record = save::recordBase(document()->currentCharacter());
+    return overlaps(begin, end, {record, record + save::layout::kCharacterRecordSize});
 }
 
-void StatusSection::store()
+void StatusSection::fill()
 {
-    const save::Slot slot = document()->workingSlot();
-    const int base = save::recordBase(document()->currentCharacter());
-    // A job the selector cannot show goes back as it came.
-    save::writeField(slot, field::kJob.at(base),
-                     m_job->currentIndex() >= 0 ? quint8(m_job->currentIndex()) : m_loadedJob);
-    m_fields.store(slot, base);
-    std::array<bool, save::kConditionCount> conditions{};
-    for (int i = 0; i < save::kConditionCount; ++i)
-        conditions[size_t(i)] = m_conditions->isChecked(i);
-    save::writeField(slot, field::kConditions.at(base), save::encodeConditions(conditions));
+    const quint32 job =
+        schema::property("job").read(document()->workingSlot(), document()->currentCharacter(), 0);
+    // A job the selector has no entry for shows as none.
+    m_job->setCurrentIndex(job < quint32(tables::kJobCount) ? int(job) : -1);
+    m_fields.fill();
+    m_conditions.fill();
 }
 
-void StatusSection::jobChosen(int job)
+// A job chosen brings its level and AP from the job table along.
+void StatusSection::chooseJob(int job)
 {
     if (job < 0)
         return;
-    const save::JobProgress progress =
-        save::readJobProgress(document()->workingSlot(), document()->currentCharacter(), job);
-    m_fields.edit(JobLevel)->setValue(progress.level);
-    m_fields.edit(Ap)->setValue(progress.ap);
+    const int character = document()->currentCharacter();
+    const save::JobProgress progress = save::readJobProgress(document()->workingSlot(), character, job);
+    edit([&](save::Slot slot) {
+        schema::property("job").write(slot, character, 0, quint32(job));
+        m_fields.write(JobLevel, slot, progress.level);
+        m_fields.write(Ap, slot, progress.ap);
+    });
 }
 
 void StatusSection::toggleConditions()
 {
-    bool anyChecked = false;
-    for (int i = 0; i < kConditionsThatCount; ++i)
-        anyChecked = anyChecked || m_conditions->isChecked(i);
-    m_conditions->setAllChecked(!anyChecked);
+    std::vector<bool> flags = m_conditions.flags(document()->workingSlot());
+    const bool anySet =
+        std::any_of(flags.begin(), flags.begin() + kConditionsThatCount, [](bool set) { return set; });
+    std::fill(flags.begin(), flags.end(), !anySet);
+    m_conditions.write(flags);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "pages/editor_section.h"
-#include "widgets/number_field_table.h"
+#include "pages/flag_list.h"
+#include "pages/number_fields.h"
 
-class CheckList;
 class QComboBox;
 
 // The current character's status: job, level, experience, HP and MP (the vitals panel, which the
@@ -15,22 +15,23 @@ class StatusSection : public EditorSection {
 public:
     explicit StatusSection(SaveDocument *document, QWidget *parent = nullptr);
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
 
     // Job, level, experience, HP and MP; laid out by the page.
     QWidget *vitalsPanel() const { return m_vitals; }
+
+protected:
+    void fill() override;
 
 private:
     QWidget *buildVitals();
     QWidget *buildConditions();
 
-    void jobChosen(int job);
+    void chooseJob(int job);
     void toggleConditions();
 
-    NumberFieldTable m_fields;
+    NumberFields m_fields;
     QWidget *m_vitals = nullptr;
     QComboBox *m_job = nullptr;
-    quint8 m_loadedJob = 0;
-    CheckList *m_conditions = nullptr;
+    FlagList m_conditions;
 };

@@ -167,7 +167,8 @@ save::ChestFlags ChestDialog::flags() const
 
 void ChestDialog::writeTo(SaveDocument *document) const
 {
-    save::writeChestFlags(document->workingSlot(), flags());
+    const save::ChestFlags chosen = flags();
+    document->edit([&](save::Slot slot) { save::writeChestFlags(slot, chosen); });
 }
 
 bool ChestDialog::run(QWidget *parent, SaveDocument *document)

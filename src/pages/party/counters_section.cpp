@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "save/party_counters.h"
+#include "schema/slot_properties.h"
 #include "tables/game_texts.h"
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
@@ -13,30 +14,30 @@
 namespace {
 
 // The money's label is the currency name, set at run time.
-const NumberFieldRow kCounterRows[] = {
-    {"NumberEditParty3", "", save::party::kMoney, 0, 9999999},
-    {"NumberEditParty7", "倒したモンスターの数", save::party::kMonstersDefeated, 0, 65535},
-    {"NumberEditParty6", "逃げた回数", save::party::kEscapes, 0, 16777215},
-    {"NumberEditParty5", "戦闘回数", save::party::kBattlesFought, 0, 65535},
-    {"NumberEditParty4", "セーブ回数", save::party::kTimesSaved, 0, 65535},
+constexpr NumberFieldRow kCounterRows[] = {
+    {"NumberEditParty3", "money", ""},   {"NumberEditParty7", "monsters_defeated"},
+    {"NumberEditParty6", "escapes"},     {"NumberEditParty5", "battles_fought"},
+    {"NumberEditParty4", "times_saved"},
 };
 enum CounterRow { Money, MonstersDefeated };
 
 } // namespace
 
 CountersSection::CountersSection(SaveDocument *document, QWidget *parent)
-    : EditorSection(document, parent), m_counters(std::make_unique<NumberFieldTable>(kCounterRows, this))
+    : EditorSection(document, parent), m_counters(this, kCounterRows)
 {
     m_hours = new NumberEdit(int(save::kMaxPlayHours), this);
     m_hours->setObjectName(QStringLiteral("NumberEditParty1"));
     m_minutes = new NumberEdit(int(save::kMaxPlayMinutes), this);
     m_minutes->setObjectName(QStringLiteral("NumberEditParty2"));
+    for (NumberEdit *edit : {m_hours, m_minutes})
+        connect(edit, &NumberEdit::valueChanged, this, &CountersSection::writePlayTime);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
     auto place = [this, grid](int row, int gridRow, QLabel *label) {
-        NumberEdit *edit = m_counters->edit(row);
+        NumberEdit *edit = m_counters.edit(row);
         edit->setFixedHeight(pageRowHeight(edit));
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(edit, gridRow, 1, Qt::AlignLeft);
@@ -53,41 +54,40 @@ CountersSection::CountersSection(SaveDocument *document, QWidget *parent)
     playTime->addWidget(m_minutes);
     playTime->addWidget(new QLabel(QStringLiteral("分"), this));
     playTime->addStretch(1);
-    grid->addWidget(new QLabel(QStringLiteral("プレイ時間"), this), 1, 0);
+    grid->addWidget(new QLabel(schema::property("play_time").caption(), this), 1, 0);
     grid->addLayout(playTime, 1, 1);
 
-    for (int row = MonstersDefeated; row < m_counters->size(); ++row)
-        place(row, row + 1, m_counters->label(row));
+    for (int row = MonstersDefeated; row < m_counters.size(); ++row)
+        place(row, row + 1, m_counters.label(row));
     grid->setColumnStretch(2, 1);
 }
 
-CountersSection::~CountersSection() = default;
-
-void CountersSection::load()
+bool CountersSection::shows(int begin, int end) const
 {
-    const save::ConstSlot slot = document()->workingSlot();
-    m_counters->load(slot);
-    const save::PlayTime time = save::readPlayTime(slot);
+    return m_counters.shows(begin, end) || overlaps(begin, end, schema::property("play_time").bytes(0, 0));
+}
+
+void CountersSection::fill()
+{
+    m_counters.fill();
+    const save::PlayTime time = save::readPlayTime(document()->workingSlot());
     showValue(m_hours, int(time.hours));
     showValue(m_minutes, int(time.minutes));
 }
 
-void CountersSection::store()
+void CountersSection::writePlayTime()
 {
-    m_counters->store(document()->workingSlot());
-    save::writePlayTime(document()->workingSlot(), {quint32(m_hours->value()), quint32(m_minutes->value())});
+    // An edited play time is whole minutes: the seconds the slot held go with the edit.
+    const save::PlayTime time{quint32(m_hours->value()), quint32(m_minutes->value())};
+    edit([&](save::Slot slot) { save::writePlayTime(slot, time); });
 }
 
-// Any value → game maximum → 0 → what the working image holds → game maximum ...
+// Any value → game maximum → 0 → the file's value → game maximum ...
 void CountersSection::cycle(int row)
 {
-    NumberEdit *edit = m_counters->edit(row);
-    const int maximum = edit->gameMaximum();
-    const int stored = int(save::readField(document()->workingSlot(), m_counters->row(row).field));
-    if (edit->value() == 0 && stored >= 1)
-        edit->setValue(stored);
-    else if (edit->value() != maximum)
-        edit->setValue(maximum);
-    else
-        edit->setValue(0);
+    const quint32 maximum = m_counters.property(row).gameMaximum;
+    const quint32 shown = m_counters.shownValue(row);
+    const quint32 saved = m_counters.value(row, document()->referenceSlot());
+    const quint32 next = shown == 0 && saved >= 1 ? saved : shown != maximum ? maximum : 0;
+    edit([&](save::Slot slot) { m_counters.write(row, slot, next); });
 }

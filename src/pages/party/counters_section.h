@@ -1,28 +1,29 @@
 #pragma once
 
 #include "pages/editor_section.h"
-#include "widgets/number_field_table.h"
-
-#include <memory>
+#include "pages/number_fields.h"
 
 class NumberEdit;
 
-// Money, play time and the four progress counters of the party. They wait in their fields until the
-// slot is stored; a double-click on a counter steps it through stored value, game maximum and zero.
+// Money, play time and the four progress counters of the party. A double-click on a counter steps
+// it through the file's value, the game maximum and zero.
 class CountersSection : public EditorSection {
     Q_OBJECT
 
 public:
     explicit CountersSection(SaveDocument *document, QWidget *parent = nullptr);
-    ~CountersSection() override;
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
+
+protected:
+    void fill() override;
 
 private:
     void cycle(int row);
+    // Play time as the two fields show it, in whole minutes.
+    void writePlayTime();
 
-    std::unique_ptr<NumberFieldTable> m_counters;
+    NumberFields m_counters;
     NumberEdit *m_hours = nullptr;
     NumberEdit *m_minutes = nullptr;
 };

@@ -79,7 +79,14 @@ InventorySection::InventorySection(SaveDocument *document, QWidget *parent) : Ed
     layout->addWidget(m_list, 1);
 }
 
-void InventorySection::load()
+bool InventorySection::shows(int begin, int end) const
+{
+    return overlaps(
+        begin, end,
+        {save::layout::kInventoryItems, save::layout::kInventoryCounts + save::layout::kInventorySize});
+}
+
+void InventorySection::fill()
 {
     // The 256 texts are set in place, only on lines whose entry changed since they were filled, and
     // the view hears of the changed lines once instead of once per line.
@@ -117,25 +124,31 @@ void InventorySection::editLine(int position)
         this, QStringLiteral("アイテム"), stored.item, stored.count, document()->confirmByDoubleClick());
     if (!chosen)
         return;
-    save::writeInventoryEntry(document()->workingSlot(), position, {chosen->first, chosen->second});
-    load();
+    edit([&](save::Slot slot) {
+        save::writeInventoryEntry(slot, position, {chosen->first, chosen->second});
+    });
 }
 
 void InventorySection::fillAll()
 {
-    if (!save::fillInventory(document()->workingSlot(), quint8(m_fillCount->value())))
+    bool filled = false;
+    edit([&](save::Slot slot) { filled = save::fillInventory(slot, quint8(m_fillCount->value())); });
+    if (!filled)
         return;
     // Every line shows its count, the empty identifier's too, until the list is next shown.
-    const QString count = m_fillCount->text();
+    const QString shownCount = m_fillCount->text();
     m_shownEntries.fill(std::nullopt);
     for (int position = 0; position < save::kInventoryPositions; ++position)
         m_list->item(position)->setText(
-            QStringLiteral("%1:%2個").arg(tables::itemName(quint8(position)), count));
+            QStringLiteral("%1:%2個").arg(tables::itemName(quint8(position)), shownCount));
 }
 
 void InventorySection::tidy()
 {
-    for (int position : save::tidyInventory(document()->workingSlot())) {
+    QList<int> cleared;
+    edit([&](save::Slot slot) { cleared = save::tidyInventory(slot); });
+    // The cleared lines read blank until the list is next shown.
+    for (int position : std::as_const(cleared)) {
         m_shownEntries[size_t(position)].reset();
         m_list->item(position)->setText(blankLine());
     }
@@ -143,8 +156,8 @@ void InventorySection::tidy()
 
 void InventorySection::revert()
 {
-    save::revertInventory(document()->workingSlot(), document()->referenceSlot());
-    load();
+    const save::ConstSlot reference = document()->referenceSlot();
+    edit([&](save::Slot slot) { save::revertInventory(slot, reference); });
 }
 
 void InventorySection::cycleFillCount()

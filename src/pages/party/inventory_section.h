@@ -11,16 +11,18 @@ class QGroupBox;
 class QListWidget;
 
 // The party's 256 inventory positions as a list, and the "アイテム" frame beside it: fill every
-// position, tidy, revert. Every operation writes the working image at once; store() has nothing
-// to write.
+// position, tidy, revert. Every operation writes the working image at once.
 class InventorySection : public EditorSection {
     Q_OBJECT
 
 public:
     explicit InventorySection(SaveDocument *document, QWidget *parent = nullptr);
 
+    bool shows(int begin, int end) const override;
+
+protected:
     // Every line from the working image.
-    void load() override;
+    void fill() override;
 
 private:
     void editLine(int position);

@@ -125,7 +125,8 @@ save::LearnedMagic LearnedMagicDialog::magic() const
 
 void LearnedMagicDialog::writeTo(SaveDocument *document) const
 {
-    save::writeLearnedMagic(document->workingSlot(), magic());
+    const save::LearnedMagic chosen = magic();
+    document->edit([&](save::Slot slot) { save::writeLearnedMagic(slot, chosen); });
 }
 
 bool LearnedMagicDialog::run(QWidget *parent, SaveDocument *document)

@@ -20,7 +20,7 @@ MagicChestSection::MagicChestSection(SaveDocument *document, QWidget *parent)
     m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_rate->setMinimumWidth(m_rate->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
     connect(magic, &QPushButton::clicked, this, [this] { LearnedMagicDialog::run(this, this->document()); });
-    connect(chests, &QPushButton::clicked, this, &MagicChestSection::editChests);
+    connect(chests, &QPushButton::clicked, this, [this] { ChestDialog::run(this, this->document()); });
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -31,14 +31,14 @@ MagicChestSection::MagicChestSection(SaveDocument *document, QWidget *parent)
     grid->setColumnStretch(2, 1);
 }
 
-void MagicChestSection::load()
+bool MagicChestSection::shows(int begin, int end) const
+{
+    return overlaps(begin, end,
+                    {save::layout::kChestFlags, save::layout::kChestFlags + save::layout::kChestFlagsSize});
+}
+
+void MagicChestSection::fill()
 {
     const int opened = save::countOpenedChests(save::readChestFlags(document()->workingSlot()));
     m_rate->setText(QStringLiteral("%1%").arg(save::chestCollectionRate(opened)));
-}
-
-void MagicChestSection::editChests()
-{
-    if (ChestDialog::run(this, document()))
-        load();
 }

@@ -12,11 +12,11 @@ class MagicChestSection : public EditorSection {
 public:
     explicit MagicChestSection(SaveDocument *document, QWidget *parent = nullptr);
 
-    // Recounts the opened chests of the working image.
-    void load() override;
+    bool shows(int begin, int end) const override;
 
-private:
-    void editChests();
+protected:
+    // Recounts the opened chests of the working image.
+    void fill() override;
 
     QLabel *m_rate = nullptr;
 };

@@ -83,7 +83,8 @@ QString NameEntryDialog::previewText() const
 
 void NameEntryDialog::writeTo(SaveDocument *document, int hero) const
 {
-    save::writeNameField(document->workingSlot(), hero, codes());
+    const QByteArray entered = codes();
+    document->edit([&](save::Slot slot) { save::writeNameField(slot, hero, entered); });
 }
 
 std::optional<QString> NameEntryDialog::run(QWidget *parent, SaveDocument *document, int hero)

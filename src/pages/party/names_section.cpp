@@ -49,7 +49,14 @@ NamesSection::NamesSection(SaveDocument *document, QWidget *parent) : EditorSect
     layout->addWidget(box);
 }
 
-void NamesSection::load()
+bool NamesSection::shows(int begin, int end) const
+{
+    return overlaps(begin, end,
+                    {save::layout::heroName(0),
+                     save::layout::heroName(save::kNameFieldCount - 1) + save::kNameFieldSize});
+}
+
+void NamesSection::fill()
 {
     for (int hero = 0; hero < save::kNameFieldCount; ++hero)
         m_stored[hero]->setText(tables::decodeName(save::readNameField(document()->workingSlot(), hero)));
@@ -57,16 +64,17 @@ void NamesSection::load()
 
 void NamesSection::changeName(int hero)
 {
-    // The label keeps the dialog's own forms (a full-width blank, "‥") until the slot is shown again.
+    // The label keeps the dialog's own forms (a full-width blank, "‥") until the names are shown again.
     if (const std::optional<QString> preview = NameEntryDialog::run(this, document(), hero))
         m_stored[hero]->setText(*preview);
 }
 
 void NamesSection::restoreDefaultNames()
 {
-    for (int hero = 0; hero < save::kNameFieldCount; ++hero) {
-        const QString name = tables::heroDefaultName(hero);
-        save::writeNameField(document()->workingSlot(), hero, tables::encodeName(name));
-        m_stored[hero]->setText(name);
-    }
+    edit([](save::Slot slot) {
+        for (int hero = 0; hero < save::kNameFieldCount; ++hero)
+            save::writeNameField(slot, hero, tables::encodeName(tables::heroDefaultName(hero)));
+    });
+    for (int hero = 0; hero < save::kNameFieldCount; ++hero)
+        m_stored[hero]->setText(tables::heroDefaultName(hero));
 }

@@ -14,8 +14,11 @@ class NamesSection : public EditorSection {
 public:
     explicit NamesSection(SaveDocument *document, QWidget *parent = nullptr);
 
+    bool shows(int begin, int end) const override;
+
+protected:
     // The stored names through the character code table.
-    void load() override;
+    void fill() override;
 
 private:
     void changeName(int hero);

@@ -1,8 +1,7 @@
 #include "pages/party/party_lists_section.h"
 
 #include "document/save_document.h"
-#include "save/party_flags.h"
-#include "tables/game_texts.h"
+#include "schema/slot_properties.h"
 #include "widgets/check_list.h"
 #include "widgets/group_grid.h"
 #include "widgets/text_cells.h"
@@ -15,21 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-template <std::size_t N> std::array<bool, N> toArray(const std::vector<bool> &flags)
-{
-    std::array<bool, N> array{};
-    std::copy_n(flags.begin(), std::min(N, flags.size()), array.begin());
-    return array;
-}
-
-QStringList texts(int count, QString (*text)(int))
-{
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list.append(text(i));
-    return list;
-}
 
 // Tall enough for visibleLines lines, wide enough for the longest, counted in full-width cells.
 void fitList(CheckList *list, int visibleLines)
@@ -51,43 +35,38 @@ constexpr int kVisibleLines = 8;
 } // namespace
 
 PartyListsSection::PartyListsSection(SaveDocument *document, QWidget *parent)
-    : EditorSection(document, parent)
+    : EditorSection(document, parent), m_jobs(this, FlagList::elementsOf("learned_jobs[]"), this),
+      m_keyItems(this, FlagList::elementsOf("key_items[]"), this)
 {
-    m_jobs = new CheckList(texts(save::kLearnedJobCount, tables::jobName), this);
-    m_jobs->setObjectName(QStringLiteral("CheckListBoxParty1"));
-    m_keyItems = new CheckList(texts(save::kKeyItemCount, tables::keyItemName), this);
-    m_keyItems->setObjectName(QStringLiteral("CheckListBoxParty2"));
-    fitList(m_jobs, kVisibleLines);
-    fitList(m_keyItems, kVisibleLines);
+    m_jobs.list()->setObjectName(QStringLiteral("CheckListBoxParty1"));
+    m_keyItems.list()->setObjectName(QStringLiteral("CheckListBoxParty2"));
+    fitList(m_jobs.list(), kVisibleLines);
+    fitList(m_keyItems.list(), kVisibleLines);
 
     QPushButton *allJobs = makeRowButton(QStringLiteral("ButtonParty1"), QStringLiteral("全て"), this);
     QPushButton *allKeyItems = makeRowButton(QStringLiteral("ButtonParty2"), QStringLiteral("全て"), this);
-    connect(allJobs, &QPushButton::clicked, this,
-            [this] { m_jobs->cycle(save::readLearnedJobs(this->document()->referenceSlot())); });
-    connect(allKeyItems, &QPushButton::clicked, this,
-            [this] { m_keyItems->cycle(save::readKeyItems(this->document()->referenceSlot())); });
+    connect(allJobs, &QPushButton::clicked, this, [this] { m_jobs.cycle(); });
+    connect(allKeyItems, &QPushButton::clicked, this, [this] { m_keyItems.cycle(); });
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
-    grid->addWidget(new QLabel(QStringLiteral("習得ジョブ"), this), 0, 0);
+    grid->addWidget(new QLabel(schema::property("learned_jobs[]").caption(), this), 0, 0);
     grid->addWidget(allJobs, 0, 1, Qt::AlignRight);
-    grid->addWidget(m_jobs, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("大事なもの"), this), 0, 2);
+    grid->addWidget(m_jobs.list(), 1, 0, 1, 2);
+    grid->addWidget(new QLabel(schema::property("key_items[]").caption(), this), 0, 2);
     grid->addWidget(allKeyItems, 0, 3, Qt::AlignRight);
-    grid->addWidget(m_keyItems, 1, 2, 1, 2);
+    grid->addWidget(m_keyItems.list(), 1, 2, 1, 2);
     grid->setRowStretch(2, 1);
 }
 
-void PartyListsSection::load()
+bool PartyListsSection::shows(int begin, int end) const
 {
-    const save::ConstSlot slot = document()->workingSlot();
-    m_jobs->setFlags(save::readLearnedJobs(slot));
-    m_keyItems->setFlags(save::readKeyItems(slot));
+    return m_jobs.shows(begin, end) || m_keyItems.shows(begin, end);
 }
 
-void PartyListsSection::store()
+void PartyListsSection::fill()
 {
-    save::writeLearnedJobs(document()->workingSlot(), toArray<save::kLearnedJobCount>(m_jobs->flags()));
-    save::writeKeyItems(document()->workingSlot(), toArray<save::kKeyItemCount>(m_keyItems->flags()));
+    m_jobs.fill();
+    m_keyItems.fill();
 }

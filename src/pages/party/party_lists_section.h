@@ -1,21 +1,22 @@
 #pragma once
 
 #include "pages/editor_section.h"
-
-class CheckList;
+#include "pages/flag_list.h"
 
 // The learned jobs and the key items as two check lists, each with a "全て" button stepping through
-// all, none and the reference image. They wait in the lists until the slot is stored.
+// all, none and the file's state.
 class PartyListsSection : public EditorSection {
     Q_OBJECT
 
 public:
     explicit PartyListsSection(SaveDocument *document, QWidget *parent = nullptr);
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
+
+protected:
+    void fill() override;
 
 private:
-    CheckList *m_jobs = nullptr;
-    CheckList *m_keyItems = nullptr;
+    FlagList m_jobs;
+    FlagList m_keyItems;
 };

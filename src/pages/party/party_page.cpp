@@ -49,5 +49,10 @@ PartyPage::PartyPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
 
 std::span<const save::layout::Range> PartyPage::revertRanges() const
 {
-    return save::layout::kPartyPageRanges;
+    namespace layout = save::layout;
+    // The inventory with the learned jobs; money up to the key items, with the game's byte after them.
+    static constexpr layout::Range kRanges[] = {
+        {layout::kInventoryItems, layout::kJobTable},
+        {layout::kMoney, layout::kKeyItems + layout::kKeyItemsSize + 1}};
+    return kRanges;
 }

@@ -1,6 +1,7 @@
 #include "pages/world/position_section.h"
 
 #include "document/save_document.h"
+#include "save/world_position.h"
 #include "tables/name_tables.h"
 #include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
@@ -11,23 +12,23 @@
 namespace {
 
 enum Row { X, Y, Place };
-const NumberFieldRow kPositionRows[] = {
-    {"NumberEditEx1", "X座標", save::kPartyXField},
-    {"NumberEditEx2", "Y座標", save::kPartyYField},
-    {"NumberEditEx3", "場所", save::kPlaceIdField, save::kMaxPlaceId},
+constexpr NumberFieldRow kPositionRows[] = {
+    {"NumberEditEx1", "position.x"},
+    {"NumberEditEx2", "position.y"},
+    {"NumberEditEx3", "position.place"},
 };
 
 } // namespace
 
 PositionSection::PositionSection(SaveDocument *document, QWidget *parent)
-    : EditorSection(document, parent), m_fields(std::make_unique<NumberFieldTable>(kPositionRows, this))
+    : EditorSection(document, parent), m_fields(this, kPositionRows)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < m_fields->size(); ++i) {
-        if (QLabel *caption = m_fields->label(i))
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (QLabel *caption = m_fields.label(i))
             row->addWidget(caption);
-        row->addWidget(m_fields->edit(i));
+        row->addWidget(m_fields.edit(i));
     }
     // The name of the world map the editor starts on, until a slot is shown.
     m_placeName = new QLabel(tables::placeName(0), this);
@@ -35,23 +36,23 @@ PositionSection::PositionSection(SaveDocument *document, QWidget *parent)
     row->addWidget(m_placeName, 1);
 }
 
-PositionSection::~PositionSection() = default;
-
-void PositionSection::load()
+bool PositionSection::shows(int begin, int end) const
 {
-    m_fields->load(document()->workingSlot());
-    showPlaceName();
+    return m_fields.shows(begin, end);
 }
 
-void PositionSection::store()
+void PositionSection::fill()
 {
-    save::writePartyPosition(document()->workingSlot(), position());
+    m_fields.fill();
+    // The name follows a shown slot, a revert or a new destination, but not each keystroke of a place
+    // being typed: the name of a half-typed number would only flicker past.
+    if (!isEditing())
+        showPlaceName();
 }
 
-save::PartyPosition PositionSection::position() const
+void PositionSection::showPlaceName()
 {
-    return {quint16(m_fields->edit(Place)->value()), quint8(m_fields->edit(X)->value()),
-            quint8(m_fields->edit(Y)->value())};
+    m_placeName->setText(tables::placeName(quint16(m_fields.shownValue(Place))));
 }
 
 void PositionSection::chooseDestination()
@@ -60,15 +61,8 @@ void PositionSection::chooseDestination()
         SelectionDialog::chooseDestination(this, QStringLiteral("位置"), document()->confirmByDoubleClick());
     if (!chosen)
         return;
-    if (const std::optional<save::PartyPosition> destination = save::destinationPosition(*chosen)) {
-        m_fields->edit(X)->setValue(destination->x);
-        m_fields->edit(Y)->setValue(destination->y);
-        m_fields->edit(Place)->setValue(destination->place);
-    }
+    if (const std::optional<save::PartyPosition> destination = save::destinationPosition(*chosen))
+        edit([&](save::Slot slot) { save::writePartyPosition(slot, *destination); });
+    // OK names the place the field holds, with or without a new destination.
     showPlaceName();
-}
-
-void PositionSection::showPlaceName()
-{
-    m_placeName->setText(tables::placeName(quint16(m_fields->edit(Place)->value())));
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "pages/editor_section.h"
-#include "save/world_position.h"
-#include "widgets/number_field_table.h"
-
-#include <memory>
+#include "pages/number_fields.h"
 
 class QLabel;
 
@@ -14,20 +11,18 @@ class PositionSection : public EditorSection {
 
 public:
     explicit PositionSection(SaveDocument *document, QWidget *parent = nullptr);
-    ~PositionSection() override;
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
 
-    // The position the fields hold now.
-    save::PartyPosition position() const;
-    // Asks for one of the fixed destinations and moves the party there; the place name follows on
-    // OK even without a choice.
+    // Asks for one of the fixed destinations and moves the party there.
     void chooseDestination();
+
+protected:
+    void fill() override;
 
 private:
     void showPlaceName();
 
-    std::unique_ptr<NumberFieldTable> m_fields;
+    NumberFields m_fields;
     QLabel *m_placeName = nullptr;
 };

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "pages/editor_section.h"
-#include "widgets/number_field_table.h"
-
-#include <memory>
+#include "pages/number_fields.h"
 
 // The castle countdown, the raw byte as the game keeps it.
 class TimerSection : public EditorSection {
@@ -11,13 +9,12 @@ class TimerSection : public EditorSection {
 
 public:
     explicit TimerSection(SaveDocument *document, QWidget *parent = nullptr);
-    ~TimerSection() override;
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
 
-    void showTimer(quint8 timer);
+protected:
+    void fill() override;
 
 private:
-    std::unique_ptr<NumberFieldTable> m_field;
+    NumberFields m_field;
 };

@@ -1,6 +1,8 @@
 #include "pages/world/vehicle_section.h"
 
 #include "document/save_document.h"
+#include "save/world_position.h"
+#include "schema/slot_properties.h"
 #include "tables/game_texts.h"
 #include "widgets/fitted_combo_box.h"
 #include "widgets/group_grid.h"
@@ -14,13 +16,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-enum Coordinate { X, Y };
-} // namespace
-
 VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const VehicleControls &controls,
                                QWidget *parent)
-    : EditorSection(document, parent), m_vehicle(vehicle)
+    : EditorSection(document, parent), m_vehicle(vehicle), m_coordinates(this, controls.coordinates, vehicle)
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -31,54 +29,48 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
     QGroupBox *group = makeGroupBox(QLatin1String(controls.group), caption, this, &grid);
     outer->addWidget(group);
 
-    m_owned = new QCheckBox(QStringLiteral("所持"), group);
+    m_owned = new QCheckBox(schema::property("vehicles[].owned").caption(), group);
     m_owned->setObjectName(QLatin1String(controls.owned));
     m_world = new FittedComboBox(group);
     m_world->setObjectName(QLatin1String(controls.world));
     m_world->setFixedHeight(pageRowHeight(m_world));
     for (int world = 0; world < save::kWorldMapCount; ++world)
         m_world->addItem(QStringLiteral("第%1世界").arg(world + 1));
-    m_coordinates = std::make_unique<NumberFieldTable>(controls.coordinates, group);
+    connect(m_owned, &QCheckBox::toggled, this, [this](bool owned) { write("vehicles[].owned", owned); });
+    connect(m_world, &QComboBox::currentIndexChanged, this, [this](int world) {
+        if (world >= 0)
+            write("vehicles[].world", quint32(world));
+    });
 
     auto *first = new QHBoxLayout;
     first->addWidget(m_owned);
     first->addWidget(m_world, 1);
     grid->addLayout(first, 0, 0);
     auto *second = new QHBoxLayout;
-    for (int i = 0; i < m_coordinates->size(); ++i) {
-        if (QLabel *label = m_coordinates->label(i))
-            second->addWidget(label);
-        second->addWidget(m_coordinates->edit(i));
+    for (int i = 0; i < m_coordinates.size(); ++i) {
+        second->addWidget(m_coordinates.label(i));
+        second->addWidget(m_coordinates.edit(i));
     }
     second->addStretch(1);
     grid->addLayout(second, 1, 0);
 }
 
-VehicleSection::~VehicleSection() = default;
-
-void VehicleSection::load()
+void VehicleSection::write(const char *key, quint32 value)
 {
-    showRecord(save::readVehicle(document()->workingSlot(), m_vehicle));
+    edit([&](save::Slot slot) { schema::property(key).write(slot, 0, m_vehicle, value); });
 }
 
-void VehicleSection::store()
+bool VehicleSection::shows(int begin, int end) const
 {
-    save::writeVehicle(document()->workingSlot(), m_vehicle, record());
+    const int record = save::vehicleRecord(m_vehicle);
+    return overlaps(begin, end, {record, record + save::layout::kVehicleRecordSize});
 }
 
-save::VehicleRecord VehicleSection::record() const
+void VehicleSection::fill()
 {
-    const int world = m_world->currentIndex();
-    return {world >= 0 ? quint8(world) : m_shownWorld, m_owned->isChecked(),
-            quint8(m_coordinates->edit(X)->value()), quint8(m_coordinates->edit(Y)->value())};
-}
-
-void VehicleSection::showRecord(const save::VehicleRecord &record)
-{
-    m_shownWorld = record.world;
+    const save::VehicleRecord record = save::readVehicle(document()->workingSlot(), m_vehicle);
     // Worlds the game does not have show as no selection.
     m_world->setCurrentIndex(record.world < save::kWorldMapCount ? record.world : -1);
     m_owned->setChecked(record.owned);
-    showValue(m_coordinates->edit(X), record.x);
-    showValue(m_coordinates->edit(Y), record.y);
+    m_coordinates.fill();
 }

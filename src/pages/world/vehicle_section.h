@@ -1,10 +1,7 @@
 #pragma once
 
 #include "pages/editor_section.h"
-#include "save/world_position.h"
-#include "widgets/number_field_table.h"
-
-#include <memory>
+#include "pages/number_fields.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,7 +12,7 @@ struct VehicleControls {
     const char *caption; // "{bird}" stands for the riding bird's name
     const char *owned;
     const char *world;
-    NumberFieldRow coordinates[2]; // X and Y, relative to the record
+    NumberFieldRow coordinates[2]; // X and Y of the vehicle's record
 };
 
 // One vehicle: owned, the world it is parked in, and where.
@@ -25,19 +22,17 @@ class VehicleSection : public EditorSection {
 public:
     VehicleSection(SaveDocument *document, int vehicle, const VehicleControls &controls,
                    QWidget *parent = nullptr);
-    ~VehicleSection() override;
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
 
-    // The record as the controls show it; a world the selector has no entry for stays as loaded.
-    save::VehicleRecord record() const;
-    void showRecord(const save::VehicleRecord &record);
+protected:
+    void fill() override;
 
 private:
+    void write(const char *key, quint32 value);
+
     int m_vehicle;
     QCheckBox *m_owned = nullptr;
     QComboBox *m_world = nullptr;
-    std::unique_ptr<NumberFieldTable> m_coordinates;
-    quint8 m_shownWorld = 0;
+    NumberFields m_coordinates;
 };

@@ -1,40 +1,47 @@
 #include "pages/world/world_flags_section.h"
 
 #include "document/save_document.h"
-#include "tables/game_texts.h"
+#include "schema/slot_properties.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
 
+namespace {
+// In the order of the flags' bits in the codec.
+constexpr const char *kKeys[save::kWorldFlagCount] = {"world_flags.map_opens", "world_flags.warp_marks",
+                                                      "world_flags.airship_dives", "world_flags.ruins_open",
+                                                      "world_flags.monster_defeated"};
+} // namespace
+
 WorldFlagsSection::WorldFlagsSection(SaveDocument *document, QWidget *parent)
     : EditorSection(document, parent)
 {
-    // In the order of the flags' bits in the codec.
-    const QString captions[save::kWorldFlagCount] = {
-        QStringLiteral("地図開ける"), QStringLiteral("地図にワープの印"), QStringLiteral("飛空挺潜水可能"),
-        tables::ruinsAccessCaption(), tables::monsterDefeatedCaption(),
-    };
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
-    for (int i = 0; i < save::kWorldFlagCount; ++i) {
-        m_boxes[std::size_t(i)] = new QCheckBox(captions[i], this);
-        m_boxes[std::size_t(i)]->setObjectName(QStringLiteral("CheckBoxEx%1").arg(i + 1));
-        column->addWidget(m_boxes[std::size_t(i)]);
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        const schema::Property *flag = &schema::property(kKeys[i]);
+        m_flags[i] = flag;
+        m_boxes[i] = new QCheckBox(flag->caption(), this);
+        m_boxes[i]->setObjectName(QStringLiteral("CheckBoxEx%1").arg(i + 1));
+        connect(m_boxes[i], &QCheckBox::toggled, this,
+                [this, flag](bool on) { edit([&](save::Slot slot) { flag->write(slot, 0, 0, on); }); });
+        column->addWidget(m_boxes[i]);
     }
 }
 
-void WorldFlagsSection::load()
+bool WorldFlagsSection::shows(int begin, int end) const
 {
-    const save::WorldFlags flags = save::readWorldFlags(document()->workingSlot());
-    for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setChecked(flags[i]);
+    for (const schema::Property *flag : m_flags) {
+        if (overlaps(begin, end, flag->bytes(0, 0)))
+            return true;
+    }
+    return false;
 }
 
-void WorldFlagsSection::store()
+void WorldFlagsSection::fill()
 {
-    save::WorldFlags flags{};
-    for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        flags[i] = m_boxes[i]->isChecked();
-    save::writeWorldFlags(document()->workingSlot(), flags);
+    const save::ConstSlot slot = document()->workingSlot();
+    for (size_t i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setChecked(m_flags[i]->read(slot, 0, 0) != 0);
 }

@@ -7,6 +7,10 @@
 
 class QCheckBox;
 
+namespace schema {
+struct Property;
+}
+
 // The five single progress flags, one box each in a column.
 class WorldFlagsSection : public EditorSection {
     Q_OBJECT
@@ -14,9 +18,12 @@ class WorldFlagsSection : public EditorSection {
 public:
     explicit WorldFlagsSection(SaveDocument *document, QWidget *parent = nullptr);
 
-    void load() override;
-    void store() override;
+    bool shows(int begin, int end) const override;
+
+protected:
+    void fill() override;
 
 private:
+    std::array<const schema::Property *, save::kWorldFlagCount> m_flags{};
     std::array<QCheckBox *, save::kWorldFlagCount> m_boxes{};
 };

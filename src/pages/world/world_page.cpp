@@ -7,6 +7,7 @@
 #include "pages/world/vehicle_section.h"
 #include "pages/world/world_flags_section.h"
 #include "save/slot_layout.h"
+#include "save/world_flags.h"
 #include "widgets/group_grid.h"
 
 #include <QGridLayout>
@@ -17,41 +18,38 @@
 
 namespace {
 
-using save::kVehicleXField;
-using save::kVehicleYField;
-
 // The six vehicle groups in record order; they stand in two rows of three.
 const VehicleControls kVehicleControls[save::kVehicleCount] = {
     {"GroupBoxCho",
      "{bird}",
      "CheckBoxCho",
      "ComboBoxCho",
-     {{"NumberEditCho1", "X座標", kVehicleXField}, {"NumberEditCho2", "Y座標", kVehicleYField}}},
+     {{"NumberEditCho1", "vehicles[].x"}, {"NumberEditCho2", "vehicles[].y"}}},
     {"GroupBoxBlac",
      "黒{bird}",
      "CheckBoxBlac",
      "ComboBoxBlac",
-     {{"NumberEditBlac1", "X座標", kVehicleXField}, {"NumberEditBlac2", "Y座標", kVehicleYField}}},
+     {{"NumberEditBlac1", "vehicles[].x"}, {"NumberEditBlac2", "vehicles[].y"}}},
     {"GroupBoxDrag",
      "飛竜",
      "CheckBoxDrag",
      "ComboBoxDrag",
-     {{"NumberEditDrag1", "X座標", kVehicleXField}, {"NumberEditDrag2", "Y座標", kVehicleYField}}},
+     {{"NumberEditDrag1", "vehicles[].x"}, {"NumberEditDrag2", "vehicles[].y"}}},
     {"GroupBoxMar",
      "潜水艦",
      "CheckBoxMar",
      "ComboBoxMar",
-     {{"NumberEditMar1", "X座標", kVehicleXField}, {"NumberEditMar2", "Y座標", kVehicleYField}}},
+     {{"NumberEditMar1", "vehicles[].x"}, {"NumberEditMar2", "vehicles[].y"}}},
     {"GroupBoxShip",
      "船",
      "CheckBoxShip",
      "ComboBoxShip",
-     {{"NumberEditShip1", "X座標", kVehicleXField}, {"NumberEditShip2", "Y座標", kVehicleYField}}},
+     {{"NumberEditShip1", "vehicles[].x"}, {"NumberEditShip2", "vehicles[].y"}}},
     {"GroupBoxAir",
      "飛空挺",
      "CheckBoxAir",
      "ComboBoxAir",
-     {{"NumberEditAir1", "X座標", kVehicleXField}, {"NumberEditAir2", "Y座標", kVehicleYField}}},
+     {{"NumberEditAir1", "vehicles[].x"}, {"NumberEditAir2", "vehicles[].y"}}},
 };
 constexpr int kVehiclesPerRow = 3;
 
@@ -105,25 +103,27 @@ WorldPage::WorldPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
 
 std::span<const save::layout::Range> WorldPage::revertRanges() const
 {
-    return save::layout::kWorldPageRanges;
+    namespace layout = save::layout;
+    // The world flags, position, vehicles and the countdown, with the game's bytes between them.
+    static constexpr layout::Range kRanges[] = {{layout::kWorldFlagsA, layout::kCountdownTimer + 1}};
+    return kRanges;
 }
 
 void WorldPage::gatherVehicles()
 {
-    save::VehicleRecords shown;
-    for (std::size_t v = 0; v < shown.size(); ++v)
-        shown[v] = m_vehicles[v]->record();
-    const save::PartyPosition party = m_position->position();
-    const save::GatherOutcome outcome =
-        save::gatherVehicles(party.place, party.x, party.y, shown, document()->referenceSlot());
+    const save::ConstSlot slot = document()->workingSlot();
+    const save::PartyPosition party = save::readPartyPosition(slot);
+    const save::GatherOutcome outcome = save::gatherVehicles(
+        party.place, party.x, party.y, save::readVehicles(slot), document()->referenceSlot());
     if (outcome.kind == save::GatherOutcome::Kind::OffWorldMap) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"),
                         QStringLiteral("現在フィールドにいません"), QMessageBox::Ok, this);
         box.exec();
         return;
     }
-    for (std::size_t v = 0; v < shown.size(); ++v)
-        m_vehicles[v]->showRecord(outcome.vehicles[v]);
-    if (outcome.timer)
-        m_timer->showTimer(*outcome.timer);
+    document()->edit([&](save::Slot written) {
+        save::writeVehicles(written, outcome.vehicles);
+        if (outcome.timer)
+            save::writeCountdownTimer(written, *outcome.timer);
+    });
 }

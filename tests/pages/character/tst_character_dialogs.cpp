@@ -255,10 +255,11 @@ void CharacterDialogsTest::equippableTypesReadAndWriteTheirBits_data()
     QTest::addColumn<QList<int>>("checked");
     QTest::addColumn<QByteArray>("written");
 
+    // OK without a change writes nothing: bits without a box keep what the file held.
     QTest::newRow("every bit set") << 0 << QByteArray::fromHex("ffffffff") << range(1, 27)
-                                   << QByteArray::fromHex("ff7bff1f");
+                                   << QByteArray::fromHex("ffffffff");
     QTest::newRow("only bits without a box")
-        << 2 << QByteArray::fromHex("008400e0") << QList<int>{} << QByteArray::fromHex("00000000");
+        << 2 << QByteArray::fromHex("008400e0") << QList<int>{} << QByteArray::fromHex("008400e0");
     QTest::newRow("first and last bit of each run")
         << 3 << QByteArray::fromHex("81410110") << QList<int>{1, 8, 9, 14, 22, 23}
         << QByteArray::fromHex("81410110");
@@ -333,26 +334,26 @@ void CharacterDialogsTest::learnedAbilitiesReadAndWriteTheirBits_data()
         << 1 << withBytes({{1, 0x80}}) << 12 << QList<int>{7} << 1 << withBytes({{1, 0x80}});
     QTest::newRow("first byte and the reversed byte")
         << 2 << withBytes({{0, 0xFF}, {5, 0xFF}}) << 0 << QList<int>{1, 2, 3, 4, 5, 6, 39, 40, 41} << 9
-        << withBytes({{0, 0xB7}, {5, 0xE0}});
+        << withBytes({{0, 0xFF}, {5, 0xFF}});
     QTest::newRow("reversed byte, top bit")
         << 3 << withBytes({{5, 0x80}}) << 0 << QList<int>{39} << 1 << withBytes({{5, 0x80}});
     QTest::newRow("reversed byte, lowest box")
         << 3 << withBytes({{5, 0x20}}) << 0 << QList<int>{41} << 1 << withBytes({{5, 0x20}});
-    QTest::newRow("bits without a box are dropped")
-        << 0 << withBytes({{0, 0x48}, {5, 0x1F}, {6, 0x03}, {10, 0x07}, {11, 0x1F}, {12, 0x3F}, {17, 0x7F}})
-        << 5 << QList<int>{} << 5 << zeros;
+    const QByteArray noBox =
+        withBytes({{0, 0x48}, {5, 0x1F}, {6, 0x03}, {10, 0x07}, {11, 0x1F}, {12, 0x3F}, {17, 0x7F}});
+    QTest::newRow("bits without a box are kept") << 0 << noBox << 5 << QList<int>{} << 5 << noBox;
     QTest::newRow("magic schools")
         << 1
         << withBytes(
                {{6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}, {10, 0xFF}, {11, 0xFF}, {12, 0xFF}, {17, 0xFF}})
         << 0 << range(42, 75) + QList<int>{108} << 35
         << withBytes(
-               {{6, 0xFC}, {7, 0xFC}, {8, 0xFC}, {9, 0xFC}, {10, 0xF8}, {11, 0xE0}, {12, 0xC0}, {17, 0x80}});
+               {{6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}, {10, 0xFF}, {11, 0xFF}, {12, 0xFF}, {17, 0xFF}});
     QTest::newRow("whole-byte runs") << 2 << withBytes({{1, 0x01}, {4, 0x01}, {13, 0x80}, {16, 0x01}}) << 0
                                      << QList<int>{14, 38, 76, 107} << 4
                                      << withBytes({{1, 0x01}, {4, 0x01}, {13, 0x80}, {16, 0x01}});
     QTest::newRow("every bit set") << 3 << QByteArray(18, char(0xFF)) << 0 << range(1, 108) << 108
-                                   << QByteArray::fromHex("b7ffffffffe0fcfcfcfcf8e0c0ffffffff80");
+                                   << QByteArray(18, char(0xFF));
 }
 
 void CharacterDialogsTest::learnedAbilitiesReadAndWriteTheirBits()
@@ -423,9 +424,10 @@ void CharacterDialogsTest::learnedAbilityButtonsRecount()
 
     const QByteArray file = saveAndReadBack();
     QCOMPARE(int(quint8(file[imageOffset(0, abilityCountOffset(2))])), 77);
-    // Boxes 1, 2, 3, 5 are bits 7, 5, 4, 1 of byte 0; 28, 34, 36, 37 are in bytes 3 and 4.
+    // Boxes 1, 2, 3, 5 are bits 7, 5, 4, 1 of byte 0; 28, 34, 36, 37 are in bytes 3 and 4. The bits
+    // without a box stay set as the file had them.
     QCOMPARE(bytesAt(file, abilityBitsOffset(2), 18).toHex(),
-             QByteArray("05fffffbe9e0fcfcfcfcf8e0c0ffffffff80"));
+             QByteArray("4dfffffbe9ffffffffffffffffffffffffff"));
 }
 
 // --- Job levels ---------------------------------------------------------------------------------
@@ -448,8 +450,9 @@ void CharacterDialogsTest::jobLevelsReadAndWriteTheirWords()
     }));
     QCOMPARE(shown, (QList<int>{3, 350, 7, 0x123, 15, 0, 15, 4095}));
 
+    // OK without a change writes nothing: the first job's AP beyond its field stays as stored.
     const QByteArray file = saveAndReadBack();
-    QCOMPARE(wordAt(file, jobWordOffset(1, 0)), quint16(0x315E));
+    QCOMPARE(wordAt(file, jobWordOffset(1, 0)), quint16(0x3400));
     for (int job = 1; job <= 21; ++job)
         QCOMPARE(wordAt(file, jobWordOffset(1, job)), wordAt(image, jobWordOffset(1, job)));
     for (int other : {0, 2, 3})
@@ -466,17 +469,17 @@ void CharacterDialogsTest::jobMaximaFillLevelsAndAp()
     setWordAt(image, jobWordOffset(2, 21), 0x1234);
     QVERIFY(openImage(image, 2));
 
-    // Levels only first: each AP keeps the stored value.
+    // Levels only first: each AP keeps the stored value, even the first job's beyond its field.
     QVERIFY(openDialogWith(QStringLiteral("ButtonStatus3"), [&](QWidget *dialog) {
         press(dialog, QStringLiteral("Button1"));
         press(dialog, QStringLiteral("Button1")); // no toggle
         finishWith(dialog, QStringLiteral("Button3"));
     }));
     QByteArray file = saveAndReadBack();
+    QVERIFY((wordAt(image, jobWordOffset(2, 0)) & 0xFFF) > 350);
     for (int job = 0; job < 21; ++job) {
         const int ap = wordAt(image, jobWordOffset(2, job)) & 0xFFF;
-        QCOMPARE(wordAt(file, jobWordOffset(2, job)),
-                 quint16((maxima[job] & 0xF000) | (job == 0 ? qMin(ap, 350) : ap)));
+        QCOMPARE(wordAt(file, jobWordOffset(2, job)), quint16((maxima[job] & 0xF000) | ap));
     }
 
     QVERIFY(openDialogWith(QStringLiteral("ButtonStatus3"), [&](QWidget *dialog) {

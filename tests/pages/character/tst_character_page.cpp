@@ -131,7 +131,7 @@ private slots:
     void unchangedSaveKeepsTheSlot();
     void rowBytesShowAndStore_data();
     void rowBytesShowAndStore();
-    void rowEditsAreStoredOnSlotChange();
+    void rowEditsAreWrittenAtOnce();
     void statusShowsTheRecord();
     void statusEditsAreStored();
     void statusFieldsRoundTrip_data();
@@ -147,7 +147,6 @@ private slots:
     void jobSelectorReadsTheJobTableOnlyForTheUser();
     void characterChangeStoresFirst_data();
     void characterChangeStoresFirst();
-    void pressOnTheSelectedRowStoresWithoutRefill();
 
     void equipmentIsWrittenAtOnce_data();
     void equipmentIsWrittenAtOnce();
@@ -367,9 +366,9 @@ void CharacterPageTest::rowBytesShowAndStore_data()
     QTest::addColumn<int>("written");
 
     QTest::newRow("absent, back row, hero 2") << 0xC2 << 2 << false << true << 0xC2;
-    QTest::newRow("bits 5-3 are dropped") << 0x3A << 2 << true << false << 0x02;
+    QTest::newRow("bits 5-3 are kept") << 0x3A << 2 << true << false << 0x3A;
     QTest::newRow("hero 4 in front") << 0x04 << 4 << true << false << 0x04;
-    QTest::newRow("hero 6 keeps its bits") << 0x7E << -1 << false << false << 0x46;
+    QTest::newRow("hero 6 keeps its bits") << 0x7E << -1 << false << false << 0x7E;
 }
 
 void CharacterPageTest::rowBytesShowAndStore()
@@ -391,7 +390,7 @@ void CharacterPageTest::rowBytesShowAndStore()
     QCOMPARE(byteAt(saveAndReadBack(), at(2, Row)), quint8(written));
 }
 
-void CharacterPageTest::rowEditsAreStoredOnSlotChange()
+void CharacterPageTest::rowEditsAreWrittenAtOnce()
 {
     QVERIFY(open(makeParty()));
     QTest::mouseClick(control<QCheckBox>("CheckBoxChara7"), Qt::LeftButton); // row 3 to the back
@@ -400,9 +399,10 @@ void CharacterPageTest::rowEditsAreStoredOnSlotChange()
     hero->setFocus();
     QTest::keyClick(hero, Qt::Key_Down); // hero 1 becomes hero 2
 
-    // Nothing reaches the image before the slot is stored.
-    QCOMPARE(byteAt(working(), at(2, Row)), quint8(0x02));
+    // Each change is in the image at once, and a slot switch takes none of them back.
+    QCOMPARE(byteAt(working(), at(2, Row)), quint8(0x82));
     control<QAction>("N21")->trigger();
+    control<QAction>("N11")->trigger();
     QCOMPARE(byteAt(working(), at(2, Row)), quint8(0x82));
     QCOMPARE(byteAt(working(), at(3, Row)), quint8(0x43));
     QCOMPARE(byteAt(working(), at(1, Row)), quint8(0x02));
@@ -538,7 +538,7 @@ void CharacterPageTest::statusFieldsRoundTrip_data()
     row("NumberEditMagic2", 0x3D, "12", 2, "0", "10");
     row("NumberEditMagic3", 0x3E, "34", 3, "1", "14");
     row("NumberEditMagic4", 0x3E, "34", 4, "2", "32");
-    row("NumberEditMagic5", 0x3F, "5F", 5, "3", "30"); // the unused low nibble is written 0
+    row("NumberEditMagic5", 0x3F, "5F", 5, "3", "3F"); // the unused low nibble keeps the file's
 }
 
 void CharacterPageTest::statusFieldsRoundTrip()
@@ -571,10 +571,11 @@ void CharacterPageTest::magicNibblesAreHeldToTheirFields_data()
 
     QTest::newRow("in range") << QByteArray::fromHex("352440") << QList<int>{3, 5, 2, 4, 4}
                               << QByteArray::fromHex("352440");
-    QTest::newRow("low half of the last byte dropped")
-        << QByteArray::fromHex("00004a") << QList<int>{0, 0, 0, 0, 4} << QByteArray::fromHex("000040");
+    // Shown within the fields' ranges; saved without an edit, the bytes stay as they were.
+    QTest::newRow("low half of the last byte kept")
+        << QByteArray::fromHex("00004a") << QList<int>{0, 0, 0, 0, 4} << QByteArray::fromHex("00004a");
     QTest::newRow("above the maxima")
-        << QByteArray::fromHex("39f7ff") << QList<int>{3, 6, 6, 6, 5} << QByteArray::fromHex("366650");
+        << QByteArray::fromHex("39f7ff") << QList<int>{3, 6, 6, 6, 5} << QByteArray::fromHex("39f7ff");
 }
 
 void CharacterPageTest::magicNibblesAreHeldToTheirFields()
@@ -647,9 +648,11 @@ void CharacterPageTest::magicAllTogglesWithTheSavedValues()
     type("NumberEditMagic1", QStringLiteral("4"));
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(values(), kMagicMaxima);
-    QCOMPARE(byteAt(working(), at(0, Magic)), quint8(0x1F)); // nothing written by the toggle
+    QCOMPARE(working().mid(imageOffset(0, at(0, Magic)), 3).toHex(), QByteArray("666650"));
+    // Back to the saved file's levels, as stored, not as shown.
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(values(), (QList<int>{1, 6, 2, 0, 3}));
+    QCOMPARE(working().mid(imageOffset(0, at(0, Magic)), 3).toHex(), QByteArray("1f2030"));
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(saveAndReadBack().mid(imageOffset(0, at(0, Magic)), 3).toHex(), QByteArray("666650"));
 }
@@ -765,17 +768,6 @@ void CharacterPageTest::characterChangeStoresFirst()
     const QByteArray file = saveAndReadBack();
     QCOMPARE(byteAt(file, at(0, Level)), quint8(77));
     QCOMPARE(byteAt(file, at(1, Level)), quint8(88));
-}
-
-void CharacterPageTest::pressOnTheSelectedRowStoresWithoutRefill()
-{
-    QVERIFY(open(makeParty()));
-    type("NumberEditStatus2", QStringLiteral("123456"));
-    QSignalSpy refills(m_session->window()->document(), &SaveDocument::refillRequested);
-    QTest::mouseClick(control<QRadioButton>("RadioButtonChara1"), Qt::LeftButton);
-    QCOMPARE(m_session->window()->document()->currentCharacter(), 0);
-    QCOMPARE(refills.count(), 0);
-    QCOMPARE(working().mid(imageOffset(0, at(0, Experience)), 3).toHex(), QByteArray("40e201"));
 }
 
 // --- Selection dialog callers -------------------------------------------------------------------

@@ -108,12 +108,11 @@ void PartyDialogsTest::magicBoxesFollowTheBits_data()
                                     << first << QByteArray("\x00\x00\x00\x01", 4);
     QByteArray last(12, '\0');
     last[11] = char(0xFF);
-    QByteArray lastBack(12, '\0');
-    lastBack[11] = char(0xFE);
-    QTest::newRow("0x45B = FF") << last << QByteArray(4, '\0') << range(89, 95) << lastBack
+    // OK without a change: the bits that stand for no spell keep what the file held.
+    QTest::newRow("0x45B = FF") << last << QByteArray(4, '\0') << range(89, 95) << last
                                 << QByteArray(4, '\0');
     QTest::newRow("0x460 = FF") << QByteArray(12, '\0') << QByteArray("\xFF\x00\x00\x00", 4) << range(96, 101)
-                                << QByteArray(12, '\0') << QByteArray("\x3F\x00\x00\x00", 4);
+                                << QByteArray(12, '\0') << QByteArray("\xFF\x00\x00\x00", 4);
 }
 
 void PartyDialogsTest::magicBoxesFollowTheBits()
@@ -289,10 +288,11 @@ void PartyDialogsTest::chestOkRewritesTheBlockAndTheRate()
     QVERIFY(m_window->open(image));
     auto *rate = m_window->control<QLabel>("Label25");
     QCOMPARE(rate->text(), QStringLiteral("100%"));
-    // Unchanged: only the four spare bits go.
+    // Unchanged: nothing is written, the four spare bits included.
     QVERIFY(m_window->answer<ChestDialog>(
         "ButtonParty4", [](ChestDialog *dialog) { party::press(dialog, QStringLiteral("Button3")); }));
-    QCOMPARE(bytesAt(m_window->working(), 0x4D4, 32), QByteArray(31, '\xFF') + QByteArray(1, '\x0F'));
+    QCOMPARE(bytesAt(m_window->working(), 0x4D4, 32), QByteArray(32, '\xFF'));
+    QVERIFY(!m_window->window()->isWindowModified());
     // One unticked: 251 of 252 is 99 %.
     QVERIFY(m_window->answer<ChestDialog>("ButtonParty4", [](ChestDialog *dialog) {
         FIND_CHILD(list, QListWidget, dialog, "CheckListBox29");

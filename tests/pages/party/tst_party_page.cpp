@@ -364,12 +364,11 @@ void PartyPageTest::playTimeSplitsAndClamps_data()
     QTest::addColumn<quint32>("stored");
     QTest::addColumn<int>("hours");
     QTest::addColumn<int>("minutes");
-    QTest::addColumn<quint32>("storedBack");
 
-    QTest::newRow("seconds dropped") << 7777800u << 36 << 0 << 7776000u;
-    QTest::newRow("2^31") << 2147483648u << 9942 << 3 << quint32((9942 * 60 + 3) * 3600);
-    QTest::newRow("19884 hours") << 4294944000u << 19883 << 59 << 4294940400u;
-    QTest::newRow("all ones") << 0xFFFFFFFFu << 19883 << 59 << 4294940400u;
+    QTest::newRow("with seconds") << 7777800u << 36 << 0;
+    QTest::newRow("2^31") << 2147483648u << 9942 << 3;
+    QTest::newRow("19884 hours") << 4294944000u << 19883 << 59;
+    QTest::newRow("all ones") << 0xFFFFFFFFu << 19883 << 59;
 }
 
 void PartyPageTest::playTimeSplitsAndClamps()
@@ -377,7 +376,6 @@ void PartyPageTest::playTimeSplitsAndClamps()
     QFETCH(quint32, stored);
     QFETCH(int, hours);
     QFETCH(int, minutes);
-    QFETCH(quint32, storedBack);
 
     QByteArray image = party::makeSlot();
     QByteArray bytes(4, '\0');
@@ -387,11 +385,18 @@ void PartyPageTest::playTimeSplitsAndClamps()
     QVERIFY(m_window->open(image));
     QCOMPARE(m_window->control<NumberEdit>("NumberEditParty1")->value(), hours);
     QCOMPARE(m_window->control<NumberEdit>("NumberEditParty2")->value(), minutes);
-    const QByteArray saved = m_window->saveAndReadBack();
-    quint32 written = 0;
-    for (int i = 0; i < 4; ++i)
-        written |= quint32(byteAt(saved, 0x44A + i)) << (8 * i);
-    QCOMPARE(written, storedBack);
+    auto playTime = [](const QByteArray &file) {
+        quint32 ticks = 0;
+        for (int i = 0; i < 4; ++i)
+            ticks |= quint32(byteAt(file, 0x44A + i)) << (8 * i);
+        return ticks;
+    };
+    // Not edited: saved as it was read, seconds and all.
+    QCOMPARE(playTime(m_window->saveAndReadBack()), stored);
+    // Edited: written as the hours and minutes shown.
+    const int typed = minutes == 0 ? 1 : 0;
+    m_window->type("NumberEditParty2", QString::number(typed));
+    QCOMPARE(playTime(m_window->saveAndReadBack()), quint32(hours * 60 + typed) * 3600u);
 }
 
 void PartyPageTest::counterDoubleClickCycles_data()
@@ -434,8 +439,11 @@ void PartyPageTest::counterDoubleClickCycles()
         seen << edit->value();
     }
     QCOMPARE(seen, values);
-    // Only the field changes; the image waits for the store.
-    QCOMPARE(m_window->working(), before);
+    // Each step is written through; nothing but the field changes.
+    QByteArray expected = before;
+    for (int i = 0; i < stored.size(); ++i)
+        expected[offset + i] = char((quint32(values.last()) >> (8 * i)) & 0xFF);
+    QCOMPARE(m_window->working(), expected);
 }
 
 void PartyPageTest::moneySurvivesSlotSwitchRevertAndSave()
@@ -476,9 +484,9 @@ void PartyPageTest::bitListsShowAndStore_data()
     QTest::newRow("jobs first and last") << "CheckListBoxParty1" << 0x340 << QByteArray("\x80\x00\x04", 3)
                                          << QList<int>{0, 21} << QByteArray("\x80\x00\x04", 3);
     QTest::newRow("jobs spare bits") << "CheckListBoxParty1" << 0x340 << QByteArray("\x00\x00\x07", 3)
-                                     << QList<int>{21} << QByteArray("\x00\x00\x04", 3);
+                                     << QList<int>{21} << QByteArray("\x00\x00\x07", 3);
     QTest::newRow("key items spare bits") << "CheckListBoxParty2" << 0x54B << QByteArray("\x3F\x00\x00", 3)
-                                          << QList<int>{2} << QByteArray("\x20\x00\x00", 3);
+                                          << QList<int>{2} << QByteArray("\x3F\x00\x00", 3);
     QTest::newRow("key items rows") << "CheckListBoxParty2" << 0x54B << QByteArray("\x80\x80\x01", 3)
                                     << QList<int>{0, 3, 18} << QByteArray("\x80\x80\x01", 3);
 }
@@ -498,11 +506,12 @@ void PartyPageTest::bitListsShowAndStore()
     QCOMPARE(checkedEntries(checkList), checked);
     QCOMPARE(bytesAt(m_window->saveAndReadBack(), offset, 3), storedBack);
 
-    // A hand edit waits for the store.
+    // A hand edit is written at once, into its own bit only.
     checkList->item(1)->setCheckState(Qt::Checked);
-    QCOMPARE(bytesAt(m_window->working(), offset, 3), storedBack);
-    const QByteArray saved = m_window->saveAndReadBack();
-    QVERIFY(quint8(bytesAt(saved, offset, 3)[0]) & 0x40);
+    QByteArray expected = storedBack;
+    expected[0] = char(expected[0] | 0x40);
+    QCOMPARE(bytesAt(m_window->working(), offset, 3), expected);
+    QCOMPARE(bytesAt(m_window->saveAndReadBack(), offset, 3), expected);
 }
 
 void PartyPageTest::allButtonsCycleThroughTheReference_data()

@@ -379,12 +379,13 @@ void WorldPageTest::vehicleRecordsShowAndStore_data()
     QTest::addColumn<int>("world");
     QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("0x7F is owned, written as 0x00")
-        << 0 << QByteArray::fromHex("047F0102") << true << 0 << QByteArray::fromHex("04000102");
-    QTest::newRow("0x47 is world 2, written as 0x44")
-        << 0 << QByteArray::fromHex("47800304") << false << 2 << QByteArray::fromHex("44800304");
-    QTest::newRow("airship takes its kind number")
-        << 5 << QByteArray::fromHex("20FFFEFD") << false << 1 << QByteArray::fromHex("3880FEFD");
+    // Saved without an edit, every record stays as it was, unused bits and kind numbers included.
+    QTest::newRow("0x7F is owned") << 0 << QByteArray::fromHex("047F0102") << true << 0
+                                   << QByteArray::fromHex("047F0102");
+    QTest::newRow("0x47 is world 2") << 0 << QByteArray::fromHex("47800304") << false << 2
+                                     << QByteArray::fromHex("47800304");
+    QTest::newRow("airship with another kind number")
+        << 5 << QByteArray::fromHex("20FFFEFD") << false << 1 << QByteArray::fromHex("20FFFEFD");
     QTest::newRow("world 3 survives")
         << 2 << QByteArray::fromHex("6C000506") << true << -1 << QByteArray::fromHex("6C000506");
     QTest::newRow("world 7 survives")
@@ -423,9 +424,10 @@ void WorldPageTest::vehicleEditsAreStored()
     type(QStringLiteral("NumberEditShip1"), QStringLiteral("300"));
     type(QStringLiteral("NumberEditShip2"), QStringLiteral("7"));
 
-    // Nothing reaches the working image before the slot is stored.
-    QCOMPARE(worldArea(m_window->document()->working().bytes()), worldArea(image));
+    // Each change is in the working image at once: the save writes what it holds.
+    const QByteArray edited = m_window->document()->working().bytes();
     const QByteArray file = saveAndReadBack();
+    QCOMPARE(worldArea(file), worldArea(edited));
     QCOMPARE(file.mid(imageOffset(0, 0x5ED), 4).toHex(), QByteArray("5480ff07"));
     QCOMPARE(file.mid(imageOffset(0, 0x5E9), 4).toHex(), QByteArray("1000") + QByteArray("0d17"));
     QCOMPARE(file.mid(imageOffset(0, 0x5F5), 7), image.mid(imageOffset(0, 0x5F5), 7));
@@ -443,8 +445,9 @@ void WorldPageTest::positionIsStoredWithItsCopy()
     QCOMPARE(field(QStringLiteral("NumberEditEx1"))->value(), 100);
     QCOMPARE(field(QStringLiteral("NumberEditEx2"))->value(), 60);
 
+    // Not edited, the stale copy stays as the file has it.
     QByteArray file = saveAndReadBack();
-    QCOMPARE(file.mid(imageOffset(0, kPlaceCopy), 4).toHex(), QByteArray("23012301"));
+    QCOMPARE(file.mid(imageOffset(0, kPlaceCopy), 4).toHex(), QByteArray("56042301"));
 
     // Typing a place does not rename the label; it is stored in both places.
     type(QStringLiteral("NumberEditEx3"), QStringLiteral("2000"));
