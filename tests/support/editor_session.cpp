@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -45,6 +47,33 @@ bool EditorSession::selectCharacter(int character)
         return false;
     QTest::mouseClick(row, Qt::LeftButton);
     return row->isChecked() && m_window->document()->currentCharacter() == character;
+}
+
+bool EditorSession::showPage(int index)
+{
+    auto *pages = control<QTabWidget>(QStringLiteral("PageControl"));
+    if (!pages || index < 0 || index >= pages->count())
+        return false;
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(index).center());
+    return pages->currentIndex() == index;
+}
+
+bool EditorSession::click(const QString &name)
+{
+    auto *button = control<QPushButton>(name);
+    if (!button || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool EditorSession::trigger(const QString &name)
+{
+    auto *action = m_window->findChild<QAction *>(name);
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
 }
 
 void EditorSession::type(const QString &name, const QString &text)

@@ -25,6 +25,12 @@ public:
     bool open(const QByteArray &image);
     // Picks a party member with a click on its row; true when it became current.
     bool selectCharacter(int character);
+    // Shows page index (0 character, 1 party, 2 world) by its tab; true when it is shown.
+    bool showPage(int index);
+    // Clicks the push button with that objectName; false when there is none or it is disabled.
+    bool click(const QString &name);
+    // Triggers the menu entry with that objectName; false when there is none or it is disabled.
+    bool trigger(const QString &name);
     // Replaces the text of a NumberEdit by typing, as the user would.
     void type(const QString &name, const QString &text);
     // Triggers File > 保存 and returns the file as written (empty when nothing could be read).

@@ -1,0 +1,153 @@
+#include "app/main_window.h"
+#include "document/save_document.h"
+#include "support/editor_session.h"
+#include "support/save_fixtures.h"
+#include "widgets/number_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QListWidget>
+#include <QTest>
+
+// An edit lives in the save image from the keystroke on: nothing another page or another character
+// shows can take it back, and File > 保存 writes it.
+class EditsKeptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editSurvivesOtherPagesAndCharacters_data();
+    void editSurvivesOtherPagesAndCharacters();
+    void everyRouteIntoAControlIsWritten_data();
+    void everyRouteIntoAControlIsWritten();
+};
+
+namespace {
+
+struct PageEdit {
+    int page;
+    const char *field;
+    const char *typed;
+    int offset; // slot offset of the field's bytes
+    QByteArray stored;
+};
+
+const PageEdit kEdits[] = {
+    {0, "NumberEditStatus7", "42", 0x24, QByteArray("\x2A", 1)},           // character 1's strength
+    {1, "NumberEditParty3", "4321", 0x447, QByteArray("\xE1\x10\x00", 3)}, // money
+    {2, "NumberEditEx4", "77", 0x5FC, QByteArray("\x4D", 1)},              // countdown timer
+};
+
+const char *const kPageNames[] = {"character", "party", "world"};
+
+} // namespace
+
+void EditsKeptTest::editSurvivesOtherPagesAndCharacters_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("revertOn"); // -1: pick another character instead
+    for (int edit = 0; edit < 3; ++edit) {
+        for (int page = 0; page < 3; ++page)
+            if (page != edit)
+                QTest::addRow("%s edit, 全て戻す on the %s page", kPageNames[edit], kPageNames[page])
+                    << edit << page;
+        QTest::addRow("%s edit, another character", kPageNames[edit]) << edit << -1;
+    }
+}
+
+void EditsKeptTest::editSurvivesOtherPagesAndCharacters()
+{
+    QFETCH(int, edit);
+    QFETCH(int, revertOn);
+    const PageEdit &change = kEdits[edit];
+    const QByteArray original = fixtures::makeImage(0x1);
+    QVERIFY(original.mid(change.offset, change.stored.size()) != change.stored);
+
+    support::EditorSession session;
+    QVERIFY(session.open(original));
+    QVERIFY(session.showPage(change.page));
+    session.type(QLatin1String(change.field), QLatin1String(change.typed));
+    QCOMPARE(session.working().mid(change.offset, change.stored.size()), change.stored);
+    QVERIFY(session.window()->document()->isModified());
+
+    if (revertOn >= 0) {
+        QVERIFY(session.showPage(revertOn));
+        QVERIFY(session.click(QStringLiteral("ButtonStatusAll")));
+    } else {
+        QVERIFY(session.showPage(0));
+        QVERIFY(session.selectCharacter(1));
+    }
+
+    QCOMPARE(session.working().mid(change.offset, change.stored.size()), change.stored);
+    QVERIFY(session.window()->document()->isModified());
+    QVERIFY(session.window()->isWindowModified());
+    if (revertOn < 0)
+        QVERIFY(session.selectCharacter(0)); // the character page shows character 1's strength
+    QVERIFY(session.showPage(change.page));
+    QCOMPARE(session.control<NumberEdit>(QLatin1String(change.field))->text(), QLatin1String(change.typed));
+
+    const QByteArray saved = session.saveAndReadBack();
+    QCOMPARE(saved.mid(change.offset, change.stored.size()), change.stored);
+    // Nothing else but the checksums changed.
+    QByteArray expected = original;
+    expected.replace(change.offset, change.stored.size(), change.stored);
+    fixtures::writeChecksums(expected);
+    QCOMPARE(saved, expected);
+}
+
+void EditsKeptTest::everyRouteIntoAControlIsWritten_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("offset"); // slot offset of the byte that changes
+    QTest::addColumn<int>("written");
+
+    // makeImage's slot 0 holds 7 × offset at each offset: money 0xF1, timer 228, world flags 0x45,
+    // the first row byte 0, learned jobs 0xC0.
+    QTest::newRow("number set by code") << 1 << "setText" << 0x447 << 77;
+    QTest::newRow("number composed by an input method") << 2 << "inputMethod" << 0x5FC << 55;
+    QTest::newRow("check box set by code") << 2 << "setChecked" << 0x553 << 0x4D;
+    QTest::newRow("selector set by code") << 0 << "setCurrentIndex" << 0x000 << 0x03;
+    QTest::newRow("list entry set by code") << 1 << "setCheckState" << 0x340 << 0xE0;
+}
+
+void EditsKeptTest::everyRouteIntoAControlIsWritten()
+{
+    QFETCH(int, page);
+    QFETCH(QString, route);
+    QFETCH(int, offset);
+    QFETCH(int, written);
+
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0x1)));
+    QVERIFY(session.showPage(page));
+    const QByteArray before = session.working();
+    if (route == QLatin1String("setText")) {
+        session.control<NumberEdit>(QStringLiteral("NumberEditParty3"))->setText(QStringLiteral("77"));
+    } else if (route == QLatin1String("inputMethod")) {
+        auto *timer = session.control<NumberEdit>(QStringLiteral("NumberEditEx4"));
+        timer->setFocus();
+        timer->selectAll();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("55"));
+        QCoreApplication::sendEvent(timer, &composed);
+    } else if (route == QLatin1String("setChecked")) {
+        session.control<QCheckBox>(QStringLiteral("CheckBoxEx1"))->setChecked(true);
+    } else if (route == QLatin1String("setCurrentIndex")) {
+        session.control<QComboBox>(QStringLiteral("ComboBoxChara1"))->setCurrentIndex(3);
+    } else {
+        session.control<QListWidget>(QStringLiteral("CheckListBoxParty1"))
+            ->item(2)
+            ->setCheckState(Qt::Checked);
+    }
+
+    QByteArray expected = before;
+    expected[offset] = char(written);
+    if (route == QLatin1String("setText"))
+        expected.replace(offset + 1, 2, QByteArray(2, '\0')); // money is three bytes
+    QCOMPARE(session.working().toHex(), expected.toHex());
+    QVERIFY(session.window()->isWindowModified());
+}
+
+QTEST_MAIN(EditsKeptTest)
+#include "tst_edits_kept.moc"
