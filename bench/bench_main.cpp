@@ -1,17 +1,20 @@
-// aldervale-bench: measures the editor's start, memory, slot switch and save against their floors in
+// aldervale-bench: measures the editor's start, memory, slot switch, typing and save against their floors in
 // one run on one machine and prints one table (scripts/bench.sh builds and runs it). A figure that
 // misses its target is reported, not failed: machines differ, the table is for people.
 
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "document/save_document.h"
+#include "widgets/number_edit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSaveFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -219,9 +222,48 @@ int main(int argc, char *argv[])
         }
         const double switchMedian = median(switchUs);
         rows.push_back(
-            {QStringLiteral("slot switch: store + refill of all three pages (median of %1)").arg(kSwitches),
+            {QStringLiteral("slot switch: refill of all three pages (median of %1)").arg(kSwitches),
              QStringLiteral("%1 µs").arg(switchMedian, 0, 'f', 1), QStringLiteral("—"), -1,
              QStringLiteral("≤ 200 µs"), switchMedian <= 200});
+
+        // One digit typed into money on the party page: the key event, the write-through into the
+        // image and the refresh of whatever shows the field. A backspace, not timed, takes it away again.
+        window.findChild<QTabWidget *>(QStringLiteral("PageControl"))->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        auto *money = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty3"));
+        if (!money) {
+            std::fprintf(stderr, "no money field\n");
+            return 1;
+        }
+        money->setFocus();
+        money->setValue(1234);
+        money->end(false);
+        auto sendKey = [money](Qt::Key key, const QString &text) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(money, &press);
+            QCoreApplication::sendEvent(money, &release);
+        };
+        constexpr int kKeys = 5000;
+        std::vector<double> keyUs;
+        for (int n = -100; n < kKeys; ++n) {
+            const int digit = 1 + (n + 100) % 9;
+            timer.start();
+            sendKey(Qt::Key(Qt::Key_0 + digit), QString::number(digit));
+            const qint64 ns = timer.nsecsElapsed();
+            if (n >= 0)
+                keyUs.push_back(double(ns) / 1000.0);
+            sendKey(Qt::Key_Backspace, QString());
+        }
+        if (money->value() != 1234 || window.document()->workingSlot().u8(0x447) != (1234 & 0xFF)) {
+            std::fprintf(stderr, "typing into money did not go as planned\n");
+            return 1;
+        }
+        const double keyMedian = median(keyUs);
+        rows.push_back(
+            {QStringLiteral("one digit typed into money: write-through + refresh (median of %1)").arg(kKeys),
+             QStringLiteral("%1 µs").arg(keyMedian, 0, 'f', 1), QStringLiteral("—"), -1,
+             QStringLiteral("≤ 50 µs"), keyMedian <= 50});
 
         QAction *save = window.findChild<QAction *>(QStringLiteral("Save1"));
         const QByteArray contents = window.document()->working().fileContents();
@@ -262,7 +304,7 @@ int main(int argc, char *argv[])
         }
         const double saveRatio = median(saveMs) / median(floorMs);
         rows.push_back(
-            {QStringLiteral("save: store + checksums + atomic write + fsync (median of %1)").arg(kSaves),
+            {QStringLiteral("save: checksums + atomic write + fsync (median of %1)").arg(kSaves),
              milliseconds(median(saveMs)),
              QStringLiteral("%1 (8 KiB QSaveFile write + commit)").arg(milliseconds(median(floorMs))),
              saveRatio, QStringLiteral("≤ 1.2 ×"), saveRatio <= 1.2});
