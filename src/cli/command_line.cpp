@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 
 namespace cli {
