@@ -13,12 +13,27 @@ namespace cli {
 
 enum ExitCode {
     kSuccess = 0,
-    kDifferent = 1,   // check: a checksum does not match; diff: the saves differ
-    kFileError = 2,   // a file is missing, unreadable or shorter than 8192 bytes
-    kUsage = 3,       // unknown command, wrong arguments or option values
-    kNoSave = 4,      // the slot (or the whole file) holds no save
-    kBadJson = 5,     // import: not JSON, or a key, type or value the schema does not allow
-    kWriteFailed = 6, // the target or its backup cannot be written; the old file is kept
+    kDifferent = 1,
+    kFileError = 2,
+    kUsage = 3,
+    kNoSave = 4,
+    kBadJson = 5,
+    kWriteFailed = 6,
+};
+
+// What each exit code means, as aldervale-srm --help lists them.
+struct ExitCodeMeaning {
+    ExitCode code;
+    const char *meaning;
+};
+inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
+    {kSuccess, "success; check: every checksum matches; diff: no difference"},
+    {kDifferent, "check: a checksum does not match; diff: the saves differ"},
+    {kFileError, "a file is missing, unreadable or shorter than 8192 bytes"},
+    {kUsage, "wrong command, arguments or option values"},
+    {kNoSave, "the slot holds no save"},
+    {kBadJson, "import: invalid JSON, or a key, type or value the schema does not allow"},
+    {kWriteFailed, "the file (or its backup) cannot be written; the old file is kept"},
 };
 
 struct Output {

@@ -1,3 +1,4 @@
+#include "cli/command_table.h"
 #include "schema/slot_properties.h"
 #include "support/save_fixtures.h"
 
@@ -101,6 +102,8 @@ private slots:
     void init();
 
     void helpAndVersion();
+    void helpFollowsTheCommandTable_data();
+    void helpFollowsTheCommandTable();
     void infoAndCheck_data();
     void infoAndCheck();
     void checkReportsEveryFile();
@@ -159,6 +162,54 @@ void AldervaleSrmTest::helpAndVersion()
     QCOMPARE(commandHelp.exitCode, 0);
     QVERIFY(commandHelp.out.startsWith(QStringLiteral("Usage: aldervale-srm import FILE JSON")));
     QVERIFY(commandHelp.out.contains(QStringLiteral("--backup")));
+}
+
+void AldervaleSrmTest::helpFollowsTheCommandTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");          // a whole line of the output, spaces aside
+    QTest::addColumn<QStringList>("mentioned"); // further words the output must hold
+
+    for (const cli::Command &command : cli::commands()) {
+        const QString name = QString::fromUtf8(command.name);
+        QStringList mentioned{QString::fromUtf8(command.description)};
+        for (const cli::Positional &positional : command.positionals)
+            mentioned.append(QStringLiteral("  %1  ").arg(QString::fromUtf8(positional.name)));
+        for (const cli::OptionUse &use : command.options)
+            mentioned.append(QStringLiteral("--") + QString::fromUtf8(cli::optionInfo(use.id).longName));
+        QTest::addRow("%s --help", command.name)
+            << QStringList{name, QStringLiteral("--help")}
+            << QStringLiteral("Usage: aldervale-srm %1 %2 [options]").arg(name, cli::arguments(command))
+            << mentioned;
+        QTest::addRow("overview lists %s", command.name)
+            << QStringList{QStringLiteral("--help")}
+            << QStringLiteral("%1 %2 %3")
+                   .arg(name, cli::synopsis(command), QString::fromUtf8(command.summary))
+            << QStringList();
+    }
+    for (const cli::ExitCodeMeaning &exitCode : cli::kExitCodeMeanings) {
+        QTest::addRow("overview lists exit code %d", int(exitCode.code))
+            << QStringList{QStringLiteral("--help")}
+            << QStringLiteral("%1 %2").arg(int(exitCode.code)).arg(QString::fromUtf8(exitCode.meaning))
+            << QStringList();
+    }
+}
+
+void AldervaleSrmTest::helpFollowsTheCommandTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QFETCH(QStringList, mentioned);
+
+    const Run run = srm(m_dir->path(), arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QStringList lines = run.out.split(QLatin1Char('\n'));
+    for (QString &printed : lines)
+        printed = printed.simplified();
+    QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\n---\n") + run.out));
+    for (const QString &word : mentioned)
+        QVERIFY2(run.out.contains(word), qPrintable(word + QStringLiteral("\n---\n") + run.out));
 }
 
 void AldervaleSrmTest::infoAndCheck_data()

@@ -1,0 +1,184 @@
+#include "cli/command_line.h"
+
+#include "cli/command_table.h"
+#include "save/save_image.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <algorithm>
+#include <map>
+
+namespace cli {
+
+namespace {
+
+int usageError(Output io, const QString &message, const QString &command = QString())
+{
+    io.err << "aldervale-srm: " << message << Qt::endl;
+    io.err << "Try 'aldervale-srm " << (command.isEmpty() ? QString() : command + QLatin1Char(' '))
+           << "--help'." << Qt::endl;
+    return kUsage;
+}
+
+// A slot number 1-4 as given on the command line, as an index 0-3.
+std::optional<int> parseSlot(const QString &text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 1 || number > save::SaveImage::kSlotCount)
+        return std::nullopt;
+    return number - 1;
+}
+
+QCommandLineOption parserOption(const OptionInfo &option)
+{
+    QStringList names;
+    if (option.shortName)
+        names.append(QString::fromUtf8(option.shortName));
+    names.append(QString::fromUtf8(option.longName));
+    return QCommandLineOption(names, QString::fromUtf8(option.description),
+                              option.valueName ? QString::fromUtf8(option.valueName) : QString());
+}
+
+// Checks the options the parser found against the command's table row and fills the invocation;
+// returns the exit code of a refusal.
+std::optional<int> readOptions(const Command &command, const QCommandLineParser &parser, Invocation &call,
+                               Output io)
+{
+    const QString name = QString::fromUtf8(command.name);
+    std::map<Option, bool> given;
+    for (const OptionUse &use : command.options) {
+        const OptionInfo &option = optionInfo(use.id);
+        const QString longName = QString::fromUtf8(option.longName);
+        const bool isSet = parser.isSet(longName);
+        given[use.id] = isSet;
+        if (isSet && option.needs && !given[*option.needs]) {
+            return usageError(io,
+                              QStringLiteral("--%1 needs --%2")
+                                  .arg(longName, QString::fromUtf8(optionInfo(*option.needs).longName)),
+                              name);
+        }
+        if (!isSet) {
+            if (!use.required)
+                continue;
+            QString message =
+                QStringLiteral("%1 needs %2 %3")
+                    .arg(name, QStringLiteral("--") + longName, QString::fromUtf8(option.valueName));
+            if (option.slotNumber)
+                message += QStringLiteral(" (1-4)");
+            return usageError(io, message, name);
+        }
+
+        const QString value = option.valueName ? parser.value(longName) : QString();
+        std::optional<int> slot;
+        if (option.slotNumber) {
+            slot = parseSlot(value);
+            if (!slot)
+                return usageError(io, QStringLiteral("--%1: expected 1-4, got '%2'").arg(longName, value),
+                                  name);
+        } else if (option.valueName && value.isEmpty()) {
+            return usageError(io, QStringLiteral("--%1 needs a file name").arg(longName), name);
+        }
+        switch (use.id) {
+        case Option::Slot:
+            call.slot = slot;
+            break;
+        case Option::SlotB:
+            call.slotB = slot;
+            break;
+        case Option::Backup:
+            call.backup = true;
+            break;
+        case Option::Output:
+            call.output = value;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString overview()
+{
+    QString text = QStringLiteral(
+        "Usage: aldervale-srm COMMAND [ARGUMENTS] [OPTIONS]\n\n"
+        "Reads, checks and edits the 8192-byte .srm save files of Aldervale, with the same rules as\n"
+        "the editor. Slots are numbered 1-4.\n\nCommands:\n");
+    QStringList synopses;
+    qsizetype width = 0;
+    for (const Command &command : commands()) {
+        synopses.append(QString::fromUtf8(command.name) + QLatin1Char(' ') + synopsis(command));
+        width = std::max(width, synopses.last().size());
+    }
+    for (std::size_t i = 0; i < commands().size(); ++i) {
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(synopses.at(qsizetype(i)).leftJustified(width),
+                         QString::fromUtf8(commands()[i].summary));
+    }
+    text +=
+        QStringLiteral("\naldervale-srm COMMAND --help shows the options of one command.\n\nExit codes:\n");
+    for (const ExitCodeMeaning &exitCode : kExitCodeMeanings)
+        text += QStringLiteral("  %1  %2\n").arg(int(exitCode.code)).arg(QString::fromUtf8(exitCode.meaning));
+    text += QStringLiteral("Every refusal leaves every file untouched.\n");
+    return text;
+}
+
+int run(const QStringList &arguments, const QString &version, Output io)
+{
+    if (arguments.size() < 2)
+        return usageError(io, QStringLiteral("no command given"));
+    const QString name = arguments.at(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        io.out << overview();
+        return kSuccess;
+    }
+    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
+        io.out << "aldervale-srm " << version << Qt::endl;
+        return kSuccess;
+    }
+    const Command *command = findCommand(name);
+    if (!command)
+        return usageError(io, QStringLiteral("unknown command '%1'").arg(name));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(command->description));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Shows this help."));
+    parser.addOption(helpOption);
+    for (const OptionUse &use : command->options)
+        parser.addOption(parserOption(optionInfo(use.id)));
+    for (const Positional &positional : command->positionals)
+        parser.addPositionalArgument(QString::fromUtf8(positional.name),
+                                     QString::fromUtf8(positional.description));
+
+    QStringList commandArguments = arguments.mid(2);
+    commandArguments.prepend(QStringLiteral("aldervale-srm %1").arg(name));
+    if (!parser.parse(commandArguments))
+        return usageError(io, parser.errorText(), name);
+    if (parser.isSet(helpOption)) {
+        // Qt names the executable's full path in the usage line; name the command instead.
+        QString help = parser.helpText();
+        const int firstLineEnd = help.indexOf(QLatin1Char('\n'));
+        help.replace(
+            0, firstLineEnd,
+            QStringLiteral("Usage: aldervale-srm %1 %2 [options]").arg(name, cli::arguments(*command)));
+        io.out << help;
+        return kSuccess;
+    }
+
+    Invocation call;
+    call.positionals = parser.positionalArguments();
+    // Only a last positional named "FILE..." takes more than one value.
+    const qsizetype count = qsizetype(command->positionals.size());
+    const bool repeats = count > 0 && QByteArray(command->positionals.back().name).endsWith("...");
+    if (call.positionals.size() < count || (!repeats && call.positionals.size() > count))
+        return usageError(io, QStringLiteral("%1 expects %2").arg(name, cli::arguments(*command)), name);
+    if (const std::optional<int> refused = readOptions(*command, parser, call, io))
+        return *refused;
+    return command->run(call, io);
+}
+
+} // namespace cli

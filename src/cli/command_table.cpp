@@ -1,0 +1,138 @@
+#include "cli/command_table.h"
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+const Positional kFile{"FILE", "The .srm save file."};
+const Positional kFiles{"FILE...", "One or more .srm save files."};
+const Positional kJson{"JSON", "A JSON document of schema 1, or - for standard input."};
+const Positional kSaveA{"A", "The save before (the left-hand values)."};
+const Positional kSaveB{"B", "The save after (the right-hand values)."};
+
+QString optionText(const OptionInfo &option)
+{
+    QString text = QStringLiteral("--") + QLatin1String(option.longName);
+    if (option.valueName)
+        text += QLatin1Char(' ') + QLatin1String(option.valueName);
+    return text;
+}
+
+// An option and, nested in its brackets, the options that only mean something beside it.
+QString optionSynopsis(const Command &command, const OptionUse &use)
+{
+    QString text = optionText(optionInfo(use.id));
+    for (const OptionUse &other : command.options) {
+        if (optionInfo(other.id).needs == use.id)
+            text += QLatin1Char(' ') + optionSynopsis(command, other);
+    }
+    return use.required ? text : QLatin1Char('[') + text + QLatin1Char(']');
+}
+
+} // namespace
+
+const std::vector<OptionInfo> &options()
+{
+    static const std::vector<OptionInfo> table{
+        {Option::Slot, "s", "slot", "N", true, std::nullopt, "The slot, 1-4."},
+        {Option::SlotB, nullptr, "slot-b", "M", true, Option::Slot,
+         "The slot of B when it differs from --slot, 1-4."},
+        {Option::Backup, nullptr, "backup", nullptr, false, std::nullopt,
+         "First copy the file to its next free numbered backup (FILE.bakN)."},
+        {Option::Output, "o", "output", "OUT", false, std::nullopt,
+         "Write to OUT instead of standard output."},
+    };
+    return table;
+}
+
+const OptionInfo &optionInfo(Option id)
+{
+    const std::vector<OptionInfo> &table = options();
+    return *std::find_if(table.begin(), table.end(),
+                         [id](const OptionInfo &option) { return option.id == id; });
+}
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> table{
+        {"info",
+         "size, slots, checksums and a summary of every save",
+         "Shows the size, every slot's validity and checksum, and a summary of every save.",
+         {kFile},
+         {},
+         [](const Invocation &call, Output io) { return info(call.positionals.at(0), io); }},
+        {"check",
+         "one line per file: do the checksums match?",
+         "One line per file; exit 0 when every save's checksum matches, 1 when one does not.",
+         {kFiles},
+         {},
+         [](const Invocation &call, Output io) { return check(call.positionals, io); }},
+        {"fix",
+         "recompute the four checksums and write the file",
+         "Recomputes the four checksums as the editor's save does and writes the file atomically.",
+         {kFile},
+         {{Option::Backup, false}},
+         [](const Invocation &call, Output io) { return fix(call.positionals.at(0), call.backup, io); }},
+        {"export",
+         "every field of a slot as JSON (schema 1)",
+         "Writes every field of a slot as JSON (schema 1), to standard output or --output.",
+         {kFile},
+         {{Option::Slot, true}, {Option::Output, false}},
+         [](const Invocation &call, Output io) {
+             return exportSlot(call.positionals.at(0), *call.slot, call.output, io);
+         }},
+        {"import",
+         "apply a JSON document to a slot (\"-\" reads stdin)",
+         "Applies a JSON document (schema 1) to a slot: each key present is written as the editor writes it, "
+         "absent keys are left alone. JSON is a file, or - for standard input.",
+         {kFile, kJson},
+         {{Option::Slot, true}, {Option::Backup, false}},
+         [](const Invocation &call, Output io) {
+             return importSlot(call.positionals.at(0), *call.slot, call.positionals.at(1), call.backup, io);
+         }},
+        {"diff",
+         "the fields that differ between two saves or slots",
+         "Lists the fields that differ between two saves, one per line (key: A -> B), and the raw bytes that "
+         "differ outside every known field. Exit 0 when equal, 1 when different.",
+         {kSaveA, kSaveB},
+         {{Option::Slot, false}, {Option::SlotB, false}},
+         [](const Invocation &call, Output io) {
+             return diff(call.positionals.at(0), call.positionals.at(1), call.slot, call.slotB, io);
+         }},
+    };
+    return table;
+}
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &command : commands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString arguments(const Command &command)
+{
+    QStringList names;
+    for (const Positional &positional : command.positionals)
+        names.append(QString::fromUtf8(positional.name));
+    return names.join(QLatin1Char(' '));
+}
+
+QString synopsis(const Command &command)
+{
+    QStringList parts{arguments(command)};
+    for (const OptionUse &use : command.options) {
+        const std::optional<Option> needs = optionInfo(use.id).needs;
+        const bool nested = needs && std::any_of(command.options.begin(), command.options.end(),
+                                                 [&](const OptionUse &other) { return other.id == *needs; });
+        if (!nested)
+            parts.append(optionSynopsis(command, use));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace cli
