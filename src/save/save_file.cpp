@@ -84,6 +84,7 @@ FileFingerprint currentFingerprint(const QString &path)
 LoadResult readSaveImage(QIODevice &device, const QString &name)
 {
     LoadResult result;
+    result.path = name;
     QByteArray data;
     if (!readUpTo(device, kMaxFileSize, data)) {
         result.error = LoadError::Unreadable;
@@ -93,11 +94,13 @@ LoadResult readSaveImage(QIODevice &device, const QString &name)
     if (data.size() > kMaxFileSize) {
         result.error = LoadError::TooLarge;
         result.message = messages::tooLarge(name);
+        result.size = data.size();
         return result;
     }
     if (data.size() < SaveImage::kSize) {
         result.error = LoadError::TooShort;
         result.message = QString::fromUtf8(messages::kTooShort);
+        result.size = data.size();
         return result;
     }
     result.image = SaveImage::fromFileContents(data);
@@ -107,6 +110,7 @@ LoadResult readSaveImage(QIODevice &device, const QString &name)
 LoadResult loadSaveFile(const QString &path)
 {
     LoadResult result;
+    result.path = path;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         result.error = LoadError::Missing;
@@ -122,6 +126,7 @@ LoadResult loadSaveFile(const QString &path)
     if (file.size() > kMaxFileSize) {
         result.error = LoadError::TooLarge;
         result.message = messages::tooLarge(path);
+        result.size = file.size();
         return result;
     }
     result = readSaveImage(file, path);
@@ -203,6 +208,7 @@ WriteResult makeBackup(const QString &path)
         backup = path + QStringLiteral(".bak") + QString::number(kMaxBackupNumber + 1);
     result.error = WriteError::Backup;
     result.message = messages::cannotBackUp(backup);
+    result.failedPath = backup;
     return result;
 }
 
@@ -224,6 +230,7 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
     if (!written || !file.commit()) {
         result.error = WriteError::Write;
         result.message = messages::cannotCreate(path);
+        result.failedPath = path;
     }
     return result;
 }

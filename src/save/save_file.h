@@ -38,6 +38,8 @@ enum class LoadError { None, Missing, Unreadable, TooShort, TooLarge };
 struct LoadResult {
     LoadError error = LoadError::None;
     QString message;
+    QString path;     // the file (or the device's name) that was read
+    qint64 size = -1; // bytes found when TooShort or TooLarge (TooLarge read from a device: at least)
     SaveImage image;
     FileFingerprint fingerprint; // of the file as read, when it came from a path
     bool ok() const { return error == LoadError::None; }
@@ -55,6 +57,7 @@ enum class WriteError { None, Backup, Write };
 struct WriteResult {
     WriteError error = WriteError::None;
     QString message;
+    QString failedPath; // what could not be written: the backup (Backup) or the save (Write)
     QString backupPath; // the backup made, if any
     bool ok() const { return error == WriteError::None; }
 };

@@ -104,13 +104,17 @@ void SaveFileTest::loadFailures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("size"); // the size the result reports, -1 for none
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing" << int(LoadError::Missing) << "前回開いたファイルが存在しません";
-    QTest::newRow("empty path") << "empty" << int(LoadError::Missing) << "前回開いたファイルが存在しません";
-    QTest::newRow("folder") << "folder" << int(LoadError::Unreadable) << "ファイル %1 は開けません";
-    QTest::newRow("short") << "short" << int(LoadError::TooShort)
+    QTest::newRow("missing") << "missing" << int(LoadError::Missing) << qint64(-1)
+                             << "前回開いたファイルが存在しません";
+    QTest::newRow("empty path") << "empty" << int(LoadError::Missing) << qint64(-1)
+                                << "前回開いたファイルが存在しません";
+    QTest::newRow("folder") << "folder" << int(LoadError::Unreadable) << qint64(-1)
+                            << "ファイル %1 は開けません";
+    QTest::newRow("short") << "short" << int(LoadError::TooShort) << qint64(8191)
                            << "ファイルのサイズが8192バイトに足りません";
-    QTest::newRow("empty file") << "emptyfile" << int(LoadError::TooShort)
+    QTest::newRow("empty file") << "emptyfile" << int(LoadError::TooShort) << qint64(0)
                                 << "ファイルのサイズが8192バイトに足りません";
 }
 
@@ -118,6 +122,7 @@ void SaveFileTest::loadFailures()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
+    QFETCH(qint64, size);
     QFETCH(QString, message);
 
     QString path;
@@ -132,6 +137,8 @@ void SaveFileTest::loadFailures()
 
     const LoadResult result = loadSaveFile(path);
     QCOMPARE(int(result.error), error);
+    QCOMPARE(result.path, path);
+    QCOMPARE(result.size, size);
     QCOMPARE(result.message, message.contains(QLatin1String("%1")) ? message.arg(path) : message);
 }
 
@@ -153,6 +160,8 @@ void SaveFileTest::fileOverTheLimitIsRefusedBeforeReading()
     QVERIFY(QFile::resize(huge, 8LL * 1024 * 1024 * 1024));
     LoadResult result = loadSaveFile(huge);
     QCOMPARE(result.error, LoadError::TooLarge);
+    QCOMPARE(result.path, huge);
+    QCOMPARE(result.size, 8LL * 1024 * 1024 * 1024);
     QCOMPARE(result.message,
              QStringLiteral("ファイル %1 は大きすぎるため開けません（16 MiB まで）").arg(huge));
 
@@ -171,6 +180,8 @@ void SaveFileTest::deviceReadStopsAtTheLimit()
     QVERIFY(device.open(QIODevice::ReadOnly));
     const LoadResult result = readSaveImage(device, QStringLiteral("stream"));
     QCOMPARE(result.error, LoadError::TooLarge);
+    QCOMPARE(result.path, QStringLiteral("stream"));
+    QVERIFY(result.size > kMaxFileSize);
     QVERIFY(device.delivered <= 17 * 1024 * 1024);
 }
 
@@ -204,6 +215,7 @@ void SaveFileTest::backupSearchEndsAfterLastNumber()
 
     const WriteResult result = writeSaveFile(path, QByteArray(8192, '\2'), true);
     QCOMPARE(result.error, WriteError::Backup);
+    QCOMPARE(result.failedPath, path + QStringLiteral(".bak10000"));
     QCOMPARE(
         result.message,
         QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak10000")));
@@ -216,6 +228,7 @@ void SaveFileTest::backupThatCannotBeMadeAbortsTheSave()
     const QString path = QDir(m_dir->path()).filePath(QStringLiteral("vanished.srm"));
     const WriteResult result = writeSaveFile(path, QByteArray(8192, '\2'), true);
     QCOMPARE(result.error, WriteError::Backup);
+    QCOMPARE(result.failedPath, path + QStringLiteral(".bak1"));
     QCOMPARE(result.message,
              QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak1")));
     QVERIFY(!QFile::exists(path));
@@ -242,6 +255,7 @@ void SaveFileTest::failedWriteLeavesFileAndReferenceAlone()
     document.workingSlot().setU8(0x10, 0x99);
     const WriteResult result = document.save(false);
     QCOMPARE(result.error, WriteError::Write);
+    QCOMPARE(result.failedPath, path);
     QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     QCOMPARE(document.reference().bytes(), original); // still what the file held
 }
@@ -288,11 +302,13 @@ void SaveFileTest::fullDiskLeavesTheFileByteForByte()
     const bool backupMade = freeBytes >= 8192;
     if (backup && !backupMade) {
         QCOMPARE(result.error, WriteError::Backup);
+        QCOMPARE(result.failedPath, path + QStringLiteral(".bak1"));
         QCOMPARE(
             result.message,
             QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak1")));
     } else {
         QCOMPARE(result.error, WriteError::Write);
+        QCOMPARE(result.failedPath, path);
         QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     }
     // Nothing cut short is left behind: only a whole backup, if one fitted.
