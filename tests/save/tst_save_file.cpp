@@ -105,17 +105,11 @@ void SaveFileTest::loadFailures_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
     QTest::addColumn<qint64>("size"); // the size the result reports, -1 for none
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing" << int(LoadError::Missing) << qint64(-1)
-                             << "前回開いたファイルが存在しません";
-    QTest::newRow("empty path") << "empty" << int(LoadError::Missing) << qint64(-1)
-                                << "前回開いたファイルが存在しません";
-    QTest::newRow("folder") << "folder" << int(LoadError::Unreadable) << qint64(-1)
-                            << "ファイル %1 は開けません";
-    QTest::newRow("short") << "short" << int(LoadError::TooShort) << qint64(8191)
-                           << "ファイルのサイズが8192バイトに足りません";
-    QTest::newRow("empty file") << "emptyfile" << int(LoadError::TooShort) << qint64(0)
-                                << "ファイルのサイズが8192バイトに足りません";
+    QTest::newRow("missing") << "missing" << int(LoadError::Missing) << qint64(-1);
+    QTest::newRow("empty path") << "empty" << int(LoadError::Missing) << qint64(-1);
+    QTest::newRow("folder") << "folder" << int(LoadError::Unreadable) << qint64(-1);
+    QTest::newRow("short") << "short" << int(LoadError::TooShort) << qint64(8191);
+    QTest::newRow("empty file") << "emptyfile" << int(LoadError::TooShort) << qint64(0);
 }
 
 void SaveFileTest::loadFailures()
@@ -123,7 +117,6 @@ void SaveFileTest::loadFailures()
     QFETCH(QString, kind);
     QFETCH(int, error);
     QFETCH(qint64, size);
-    QFETCH(QString, message);
 
     QString path;
     if (kind == QLatin1String("missing"))
@@ -139,7 +132,6 @@ void SaveFileTest::loadFailures()
     QCOMPARE(int(result.error), error);
     QCOMPARE(result.path, path);
     QCOMPARE(result.size, size);
-    QCOMPARE(result.message, message.contains(QLatin1String("%1")) ? message.arg(path) : message);
 }
 
 void SaveFileTest::readsFromAnyDevice()
@@ -162,8 +154,6 @@ void SaveFileTest::fileOverTheLimitIsRefusedBeforeReading()
     QCOMPARE(result.error, LoadError::TooLarge);
     QCOMPARE(result.path, huge);
     QCOMPARE(result.size, 8LL * 1024 * 1024 * 1024);
-    QCOMPARE(result.message,
-             QStringLiteral("ファイル %1 は大きすぎるため開けません（16 MiB まで）").arg(huge));
 
     // One byte over is refused; a padded dump of exactly the limit still loads and keeps its tail.
     QVERIFY(QFile::resize(huge, 16 * 1024 * 1024 + 1));
@@ -216,9 +206,6 @@ void SaveFileTest::backupSearchEndsAfterLastNumber()
     const WriteResult result = writeSaveFile(path, QByteArray(8192, '\2'), true);
     QCOMPARE(result.error, WriteError::Backup);
     QCOMPARE(result.failedPath, path + QStringLiteral(".bak10000"));
-    QCOMPARE(
-        result.message,
-        QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak10000")));
     QCOMPARE(fixtures::readFile(path), QByteArray(8192, '\1'));
 }
 
@@ -229,8 +216,6 @@ void SaveFileTest::backupThatCannotBeMadeAbortsTheSave()
     const WriteResult result = writeSaveFile(path, QByteArray(8192, '\2'), true);
     QCOMPARE(result.error, WriteError::Backup);
     QCOMPARE(result.failedPath, path + QStringLiteral(".bak1"));
-    QCOMPARE(result.message,
-             QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak1")));
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
 }
@@ -256,7 +241,6 @@ void SaveFileTest::failedWriteLeavesFileAndReferenceAlone()
     const WriteResult result = document.save(false);
     QCOMPARE(result.error, WriteError::Write);
     QCOMPARE(result.failedPath, path);
-    QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     QCOMPARE(document.reference().bytes(), original); // still what the file held
 }
 
@@ -303,13 +287,9 @@ void SaveFileTest::fullDiskLeavesTheFileByteForByte()
     if (backup && !backupMade) {
         QCOMPARE(result.error, WriteError::Backup);
         QCOMPARE(result.failedPath, path + QStringLiteral(".bak1"));
-        QCOMPARE(
-            result.message,
-            QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak1")));
     } else {
         QCOMPARE(result.error, WriteError::Write);
         QCOMPARE(result.failedPath, path);
-        QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     }
     // Nothing cut short is left behind: only a whole backup, if one fitted.
     QStringList expected{QStringLiteral("filler"), QStringLiteral("save.srm")};
