@@ -14,9 +14,9 @@ QString loadFailureText(const save::LoadResult &result)
     case save::LoadError::TooShort:
         return QStringLiteral("ファイルのサイズが8192バイトに足りません");
     case save::LoadError::TooLarge:
+        // One arg() call: chained ones would fill a %2 written in the file's name.
         return QStringLiteral("ファイル %1 は大きすぎるため開けません（%2 MiB まで）")
-            .arg(result.path)
-            .arg(save::kMaxFileSize / (1024 * 1024));
+            .arg(result.path, QString::number(save::kMaxFileSize / (1024 * 1024)));
     }
     return QString();
 }

@@ -29,6 +29,9 @@ void FileMessagesTest::errorsAreWordedAsShown_data()
                                << "ファイルのサイズが8192バイトに足りません";
     QTest::newRow("too large") << true << int(LoadError::TooLarge) << "/saves/huge.srm"
                                << "ファイル /saves/huge.srm は大きすぎるため開けません（16 MiB まで）";
+    QTest::newRow("too large, markers in the name")
+        << true << int(LoadError::TooLarge) << "/saves/%1 of %2.srm"
+        << "ファイル /saves/%1 of %2.srm は大きすぎるため開けません（16 MiB まで）";
     QTest::newRow("backup") << false << int(WriteError::Backup) << "/saves/a.srm.bak1"
                             << "バックアップファイル /saves/a.srm.bak1 を作成できません";
     QTest::newRow("write") << false << int(WriteError::Write) << "/saves/a.srm"
