@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/file_drop.h"
+#include "app/file_messages.h"
 #include "app/file_watch.h"
 #include "app/questions.h"
 #include "app/settings.h"
@@ -161,7 +162,7 @@ bool MainWindow::loadFile(const QString &path)
 {
     const save::LoadResult result = m_document->load(path);
     if (!result.ok()) {
-        warn(result.message);
+        warn(loadFailureText(result));
         return false;
     }
     m_openDialogFile = path;
@@ -176,7 +177,7 @@ bool MainWindow::loadFile(const QString &path)
     }
     if (firstValid < 0) {
         showNoFile();
-        warn(QString::fromUtf8(save::messages::kNoSave));
+        warn(noSaveText());
         return false;
     }
 
@@ -211,7 +212,7 @@ void MainWindow::openFromDialog()
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), m_openDialogFile, QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
     if (path.isEmpty()) {
-        warn(QString::fromUtf8(save::messages::kCannotOpenThat));
+        warn(cannotOpenThatText());
         return;
     }
     if (confirmDiscardEdits())
@@ -238,7 +239,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (path.isEmpty())
         return;
     if (!hasSaveExtension(path)) {
-        warn(QString::fromUtf8(save::messages::kCannotOpenThat));
+        warn(cannotOpenThatText());
         return;
     }
     if (confirmDiscardEdits())
@@ -264,14 +265,14 @@ void MainWindow::revertVisiblePage()
 bool MainWindow::saveFile()
 {
     if (m_document->filePath().isEmpty()) {
-        warn(QString::fromUtf8(save::messages::kNoFileOpen));
+        warn(noFileOpenText());
         return false;
     }
     if (!confirmOverwrite())
         return false;
     const save::WriteResult result = m_document->save(m_menus.backUp->isChecked());
     if (!result.ok()) {
-        warn(result.message);
+        warn(writeFailureText(result));
         return false;
     }
     // The save replaced the file: watch the new one.

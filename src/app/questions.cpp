@@ -1,7 +1,5 @@
 #include "app/questions.h"
 
-#include "save/save_file.h"
-
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,7 +41,9 @@ SaveEditsAnswer askToSaveEdits(QWidget *parent)
 bool askToOverwrite(QWidget *parent, const QString &path)
 {
     // Cancel is the default: overwriting loses the other program's writing.
-    return ask(parent, save::messages::changedOnDisk(path),
+    return ask(parent,
+               QStringLiteral("ファイル %1 は他のプログラムによって変更されています。上書きしますか？")
+                   .arg(path),
                {{QStringLiteral("上書き"), QMessageBox::AcceptRole},
                 {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
                1, 1) == 0;

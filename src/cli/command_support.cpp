@@ -2,7 +2,6 @@
 
 #include "save/save_file.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace cli {
@@ -47,13 +46,13 @@ Loaded load(const QString &path)
     case save::LoadError::TooLarge:
         loaded.problem = QStringLiteral("%1: %2 bytes; larger than any save file (at most %3)")
                              .arg(path)
-                             .arg(QFileInfo(path).size())
+                             .arg(result.size)
                              .arg(save::kMaxFileSize);
         break;
     case save::LoadError::TooShort:
         loaded.problem = QStringLiteral("%1: %2 bytes; a save file holds at least %3")
                              .arg(path)
-                             .arg(QFileInfo(path).size())
+                             .arg(result.size)
                              .arg(SaveImage::kSize);
         break;
     }

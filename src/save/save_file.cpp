@@ -36,31 +36,6 @@ QByteArray contentHash(const QByteArray &contents)
 }
 } // namespace
 
-namespace messages {
-QString cannotOpen(const QString &path)
-{
-    return QStringLiteral("ファイル %1 は開けません").arg(path);
-}
-QString cannotCreate(const QString &path)
-{
-    return QStringLiteral("ファイル %1 を作成できません").arg(path);
-}
-QString cannotBackUp(const QString &backupPath)
-{
-    return QStringLiteral("バックアップファイル %1 を作成できません").arg(backupPath);
-}
-QString tooLarge(const QString &path)
-{
-    return QStringLiteral("ファイル %1 は大きすぎるため開けません（%2 MiB まで）")
-        .arg(path)
-        .arg(kMaxFileSize / (1024 * 1024));
-}
-QString changedOnDisk(const QString &path)
-{
-    return QStringLiteral("ファイル %1 は他のプログラムによって変更されています。上書きしますか？").arg(path);
-}
-} // namespace messages
-
 FileFingerprint fingerprintOf(const QByteArray &contents)
 {
     FileFingerprint print;
@@ -84,20 +59,18 @@ FileFingerprint currentFingerprint(const QString &path)
 LoadResult readSaveImage(QIODevice &device, const QString &name)
 {
     LoadResult result;
+    result.path = name;
     QByteArray data;
     if (!readUpTo(device, kMaxFileSize, data)) {
         result.error = LoadError::Unreadable;
-        result.message = messages::cannotOpen(name);
         return result;
     }
-    if (data.size() > kMaxFileSize) {
+    if (data.size() > kMaxFileSize)
         result.error = LoadError::TooLarge;
-        result.message = messages::tooLarge(name);
-        return result;
-    }
-    if (data.size() < SaveImage::kSize) {
+    else if (data.size() < SaveImage::kSize)
         result.error = LoadError::TooShort;
-        result.message = QString::fromUtf8(messages::kTooShort);
+    if (!result.ok()) {
+        result.size = data.size();
         return result;
     }
     result.image = SaveImage::fromFileContents(data);
@@ -107,21 +80,20 @@ LoadResult readSaveImage(QIODevice &device, const QString &name)
 LoadResult loadSaveFile(const QString &path)
 {
     LoadResult result;
+    result.path = path;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         result.error = LoadError::Missing;
-        result.message = QString::fromUtf8(messages::kMissingFile);
         return result;
     }
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         result.error = LoadError::Unreadable;
-        result.message = messages::cannotOpen(path);
         return result;
     }
     if (file.size() > kMaxFileSize) {
         result.error = LoadError::TooLarge;
-        result.message = messages::tooLarge(path);
+        result.size = file.size();
         return result;
     }
     result = readSaveImage(file, path);
@@ -202,7 +174,7 @@ WriteResult makeBackup(const QString &path)
     if (backup.isEmpty())
         backup = path + QStringLiteral(".bak") + QString::number(kMaxBackupNumber + 1);
     result.error = WriteError::Backup;
-    result.message = messages::cannotBackUp(backup);
+    result.failedPath = backup;
     return result;
 }
 
@@ -223,7 +195,7 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
         file.cancelWriting();
     if (!written || !file.commit()) {
         result.error = WriteError::Write;
-        result.message = messages::cannotCreate(path);
+        result.failedPath = path;
     }
     return result;
 }

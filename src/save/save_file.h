@@ -34,17 +34,19 @@ FileFingerprint currentFingerprint(const QString &path);
 
 enum class LoadError { None, Missing, Unreadable, TooShort, TooLarge };
 
-// Outcome of reading a save file: the image, or why there is none and the message to show.
+// Outcome of reading a save file: the image, or why there is none. The callers word the error, so it
+// carries what their messages name.
 struct LoadResult {
     LoadError error = LoadError::None;
-    QString message;
+    QString path;     // the file (or the device's name) that was read
+    qint64 size = -1; // bytes found when TooShort or TooLarge (TooLarge read from a device: at least)
     SaveImage image;
     FileFingerprint fingerprint; // of the file as read, when it came from a path
     bool ok() const { return error == LoadError::None; }
 };
 
 // Reads a whole save from a device that is open for reading, refusing more than kMaxFileSize bytes;
-// name fills the messages.
+// name stands for the device in the result's path.
 LoadResult readSaveImage(QIODevice &device, const QString &name);
 // Reads the save file at path; a file over kMaxFileSize is refused before any byte is read.
 LoadResult loadSaveFile(const QString &path);
@@ -54,7 +56,7 @@ enum class WriteError { None, Backup, Write };
 // Outcome of writing a save file; on failure the file on disk is as it was.
 struct WriteResult {
     WriteError error = WriteError::None;
-    QString message;
+    QString failedPath; // what could not be written: the backup (Backup) or the save (Write)
     QString backupPath; // the backup made, if any
     bool ok() const { return error == WriteError::None; }
 };
@@ -75,19 +77,5 @@ bool writeAll(QIODevice &device, const QByteArray &contents);
 // refused write (a full disk) cancels the save and leaves the file exactly as it was; a backup that
 // cannot be written whole is removed.
 WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup);
-
-// The fixed messages of the file routines.
-namespace messages {
-inline const char *const kMissingFile = "前回開いたファイルが存在しません";
-inline const char *const kNoSave = "セーブデータがありません";
-inline const char *const kCannotOpenThat = "そのファイルは開けません";
-inline const char *const kNoFileOpen = "現在ファイルを開いていません";
-inline const char *const kTooShort = "ファイルのサイズが8192バイトに足りません";
-QString cannotOpen(const QString &path);
-QString cannotCreate(const QString &path);
-QString cannotBackUp(const QString &backupPath);
-QString tooLarge(const QString &path);
-QString changedOnDisk(const QString &path);
-} // namespace messages
 
 } // namespace save

@@ -104,21 +104,19 @@ void SaveFileTest::loadFailures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("error");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing" << int(LoadError::Missing) << "前回開いたファイルが存在しません";
-    QTest::newRow("empty path") << "empty" << int(LoadError::Missing) << "前回開いたファイルが存在しません";
-    QTest::newRow("folder") << "folder" << int(LoadError::Unreadable) << "ファイル %1 は開けません";
-    QTest::newRow("short") << "short" << int(LoadError::TooShort)
-                           << "ファイルのサイズが8192バイトに足りません";
-    QTest::newRow("empty file") << "emptyfile" << int(LoadError::TooShort)
-                                << "ファイルのサイズが8192バイトに足りません";
+    QTest::addColumn<qint64>("size"); // the size the result reports, -1 for none
+    QTest::newRow("missing") << "missing" << int(LoadError::Missing) << qint64(-1);
+    QTest::newRow("empty path") << "empty" << int(LoadError::Missing) << qint64(-1);
+    QTest::newRow("folder") << "folder" << int(LoadError::Unreadable) << qint64(-1);
+    QTest::newRow("short") << "short" << int(LoadError::TooShort) << qint64(8191);
+    QTest::newRow("empty file") << "emptyfile" << int(LoadError::TooShort) << qint64(0);
 }
 
 void SaveFileTest::loadFailures()
 {
     QFETCH(QString, kind);
     QFETCH(int, error);
-    QFETCH(QString, message);
+    QFETCH(qint64, size);
 
     QString path;
     if (kind == QLatin1String("missing"))
@@ -132,7 +130,8 @@ void SaveFileTest::loadFailures()
 
     const LoadResult result = loadSaveFile(path);
     QCOMPARE(int(result.error), error);
-    QCOMPARE(result.message, message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+    QCOMPARE(result.path, path);
+    QCOMPARE(result.size, size);
 }
 
 void SaveFileTest::readsFromAnyDevice()
@@ -153,8 +152,8 @@ void SaveFileTest::fileOverTheLimitIsRefusedBeforeReading()
     QVERIFY(QFile::resize(huge, 8LL * 1024 * 1024 * 1024));
     LoadResult result = loadSaveFile(huge);
     QCOMPARE(result.error, LoadError::TooLarge);
-    QCOMPARE(result.message,
-             QStringLiteral("ファイル %1 は大きすぎるため開けません（16 MiB まで）").arg(huge));
+    QCOMPARE(result.path, huge);
+    QCOMPARE(result.size, 8LL * 1024 * 1024 * 1024);
 
     // One byte over is refused; a padded dump of exactly the limit still loads and keeps its tail.
     QVERIFY(QFile::resize(huge, 16 * 1024 * 1024 + 1));
@@ -171,6 +170,8 @@ void SaveFileTest::deviceReadStopsAtTheLimit()
     QVERIFY(device.open(QIODevice::ReadOnly));
     const LoadResult result = readSaveImage(device, QStringLiteral("stream"));
     QCOMPARE(result.error, LoadError::TooLarge);
+    QCOMPARE(result.path, QStringLiteral("stream"));
+    QVERIFY(result.size > kMaxFileSize);
     QVERIFY(device.delivered <= 17 * 1024 * 1024);
 }
 
@@ -204,9 +205,7 @@ void SaveFileTest::backupSearchEndsAfterLastNumber()
 
     const WriteResult result = writeSaveFile(path, QByteArray(8192, '\2'), true);
     QCOMPARE(result.error, WriteError::Backup);
-    QCOMPARE(
-        result.message,
-        QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak10000")));
+    QCOMPARE(result.failedPath, path + QStringLiteral(".bak10000"));
     QCOMPARE(fixtures::readFile(path), QByteArray(8192, '\1'));
 }
 
@@ -216,8 +215,7 @@ void SaveFileTest::backupThatCannotBeMadeAbortsTheSave()
     const QString path = QDir(m_dir->path()).filePath(QStringLiteral("vanished.srm"));
     const WriteResult result = writeSaveFile(path, QByteArray(8192, '\2'), true);
     QCOMPARE(result.error, WriteError::Backup);
-    QCOMPARE(result.message,
-             QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak1")));
+    QCOMPARE(result.failedPath, path + QStringLiteral(".bak1"));
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
 }
@@ -242,7 +240,7 @@ void SaveFileTest::failedWriteLeavesFileAndReferenceAlone()
     document.edit([](save::Slot slot) { slot.setU8(0x10, 0x99); });
     const WriteResult result = document.save(false);
     QCOMPARE(result.error, WriteError::Write);
-    QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
+    QCOMPARE(result.failedPath, path);
     QCOMPARE(document.reference().bytes(), original); // still what the file held
 }
 
@@ -288,12 +286,10 @@ void SaveFileTest::fullDiskLeavesTheFileByteForByte()
     const bool backupMade = freeBytes >= 8192;
     if (backup && !backupMade) {
         QCOMPARE(result.error, WriteError::Backup);
-        QCOMPARE(
-            result.message,
-            QStringLiteral("バックアップファイル %1 を作成できません").arg(path + QStringLiteral(".bak1")));
+        QCOMPARE(result.failedPath, path + QStringLiteral(".bak1"));
     } else {
         QCOMPARE(result.error, WriteError::Write);
-        QCOMPARE(result.message, QStringLiteral("ファイル %1 を作成できません").arg(path));
+        QCOMPARE(result.failedPath, path);
     }
     // Nothing cut short is left behind: only a whole backup, if one fitted.
     QStringList expected{QStringLiteral("filler"), QStringLiteral("save.srm")};

@@ -1,0 +1,50 @@
+#include "app/file_messages.h"
+
+#include "save/save_file.h"
+
+QString loadFailureText(const save::LoadResult &result)
+{
+    switch (result.error) {
+    case save::LoadError::None:
+        break;
+    case save::LoadError::Missing:
+        return QStringLiteral("前回開いたファイルが存在しません");
+    case save::LoadError::Unreadable:
+        return QStringLiteral("ファイル %1 は開けません").arg(result.path);
+    case save::LoadError::TooShort:
+        return QStringLiteral("ファイルのサイズが8192バイトに足りません");
+    case save::LoadError::TooLarge:
+        // One arg() call: chained ones would fill a %2 written in the file's name.
+        return QStringLiteral("ファイル %1 は大きすぎるため開けません（%2 MiB まで）")
+            .arg(result.path, QString::number(save::kMaxFileSize / (1024 * 1024)));
+    }
+    return QString();
+}
+
+QString writeFailureText(const save::WriteResult &result)
+{
+    switch (result.error) {
+    case save::WriteError::None:
+        break;
+    case save::WriteError::Backup:
+        return QStringLiteral("バックアップファイル %1 を作成できません").arg(result.failedPath);
+    case save::WriteError::Write:
+        return QStringLiteral("ファイル %1 を作成できません").arg(result.failedPath);
+    }
+    return QString();
+}
+
+QString noSaveText()
+{
+    return QStringLiteral("セーブデータがありません");
+}
+
+QString cannotOpenThatText()
+{
+    return QStringLiteral("そのファイルは開けません");
+}
+
+QString noFileOpenText()
+{
+    return QStringLiteral("現在ファイルを開いていません");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace save {
+struct LoadResult;
+struct WriteResult;
+} // namespace save
+
+// The editor's words for what went wrong with a file, shown in its 警告 boxes. The format layer only
+// says what went wrong; the command line words the same errors in English.
+
+// Why a file did not load: missing, unreadable, too short or too large.
+QString loadFailureText(const save::LoadResult &result);
+// Why a save was not written: the backup or the file itself could not be made.
+QString writeFailureText(const save::WriteResult &result);
+// A file that loaded but holds no save in any slot.
+QString noSaveText();
+// No file chosen in the open dialog, or a dropped file that is not a .srm.
+QString cannotOpenThatText();
+// A save asked for with no file open.
+QString noFileOpenText();
