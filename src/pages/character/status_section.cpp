@@ -100,7 +100,10 @@ QWidget *StatusSection::buildVitals()
     for (int job = 0; job < tables::kJobCount; ++job)
         m_job->addItem(tables::jobName(job));
     m_job->setCurrentIndex(tables::kJobCount - 1);
+    // Any change of the selector takes the job (also one set by code); picking the shown job again
+    // from the list takes its values from the job table too, so that is heard as well.
     connect(m_job, &QComboBox::currentIndexChanged, this, &StatusSection::chooseJob);
+    connect(m_job, &QComboBox::activated, this, &StatusSection::chooseJob);
 
     auto pair = [&](int first, int second) {
         auto *row = new QHBoxLayout;
