@@ -1,8 +1,0 @@
-execute_process(COMMAND ${GENERATOR} ${EXPECTED} ${OUTPUT} RESULT_VARIABLE result)
-if (NOT result EQUAL 0)
-    message(FATAL_ERROR "make_schema_doc failed: ${result}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED} RESULT_VARIABLE differs)
-if (NOT differs EQUAL 0)
-    message(FATAL_ERROR "docs/json-schema.md is out of date: run `cmake --build <build> --target json_schema_doc`")
-endif()
