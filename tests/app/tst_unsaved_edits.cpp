@@ -70,7 +70,7 @@ void UnsavedEditsTest::typeInto(MainWindow &window, const char *field, const QSt
 
 void UnsavedEditsTest::uneditedVisitOfEverythingNeverAsks()
 {
-    // Bytes the slot store normalises (unused bits, seconds of play time, values above what a field
+    // Bytes no control shows as stored (unused bits, seconds of play time, values above what a field
     // shows) are everywhere in this image; none of that is the user's doing.
     const QByteArray image = fixtures::makeImage(0xF);
     auto window = openWindow(image);

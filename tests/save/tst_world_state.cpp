@@ -57,7 +57,7 @@ void WorldStateTest::positionWritesThePlaceTwice()
     const save::PartyPosition read = save::readPartyPosition(save::ConstSlot(image, kSlotIndex));
     QCOMPARE(read, (save::PartyPosition{0x0123, 7, 250}));
 
-    // The differing copy at 0x5D4 is never read, and the first store brings it in line.
+    // The differing copy at 0x5D4 is never read; writing the position brings it in line.
     save::writePartyPosition(save::Slot(image, kSlotIndex), read);
     QCOMPARE(byteAt(image, 0x5D4), quint8(0x23));
     QCOMPARE(byteAt(image, 0x5D5), quint8(0x01));

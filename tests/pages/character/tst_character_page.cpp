@@ -815,7 +815,7 @@ void CharacterPageTest::equipmentIsWrittenAtOnce()
     }));
     QCOMPARE(title, caption);
     QCOMPARE(preset, stored);
-    // Written before any store, and named at once.
+    // Written at once, and named at once.
     QCOMPARE(byteAt(working(), at(1, offset)), quint8(item));
     const QString label = QStringLiteral("LabelEqu") + button.right(1);
     QCOMPARE(control<QLabel>(qPrintable(label))->text(), tables::itemName(quint8(item)));
