@@ -2,6 +2,7 @@
 #include "document/save_document.h"
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
 #include "widgets/number_edit.h"
 
 #include <QCheckBox>
@@ -61,13 +62,13 @@ void EditsKeptTest::editSurvivesOtherPagesAndCharacters()
     QFETCH(int, revertOn);
     const PageEdit &change = kEdits[edit];
     const QByteArray original = fixtures::makeImage(0x1);
-    QVERIFY(original.mid(change.offset, change.stored.size()) != change.stored);
+    QVERIFY(fixtures::bytesAt(original, change.offset, change.stored.size()) != change.stored);
 
     support::EditorSession session;
     QVERIFY(session.open(original));
     QVERIFY(session.showPage(change.page));
     session.type(QLatin1String(change.field), QLatin1String(change.typed));
-    QCOMPARE(session.working().mid(change.offset, change.stored.size()), change.stored);
+    QCOMPARE(fixtures::bytesAt(session.working(), change.offset, change.stored.size()), change.stored);
     QVERIFY(session.window()->document()->isModified());
 
     if (revertOn >= 0) {
@@ -78,7 +79,7 @@ void EditsKeptTest::editSurvivesOtherPagesAndCharacters()
         QVERIFY(session.selectCharacter(1));
     }
 
-    QCOMPARE(session.working().mid(change.offset, change.stored.size()), change.stored);
+    QCOMPARE(fixtures::bytesAt(session.working(), change.offset, change.stored.size()), change.stored);
     QVERIFY(session.window()->document()->isModified());
     QVERIFY(session.window()->isWindowModified());
     if (revertOn < 0)
@@ -87,10 +88,10 @@ void EditsKeptTest::editSurvivesOtherPagesAndCharacters()
     QCOMPARE(session.control<NumberEdit>(QLatin1String(change.field))->text(), QLatin1String(change.typed));
 
     const QByteArray saved = session.saveAndReadBack();
-    QCOMPARE(saved.mid(change.offset, change.stored.size()), change.stored);
+    QCOMPARE(fixtures::bytesAt(saved, change.offset, change.stored.size()), change.stored);
     // Nothing else but the checksums changed.
     QByteArray expected = original;
-    expected.replace(change.offset, change.stored.size(), change.stored);
+    fixtures::setBytesAt(expected, change.offset, change.stored);
     fixtures::writeChecksums(expected);
     QCOMPARE(saved, expected);
 }
@@ -142,9 +143,9 @@ void EditsKeptTest::everyRouteIntoAControlIsWritten()
     }
 
     QByteArray expected = before;
-    expected[offset] = char(written);
+    fixtures::setByteAt(expected, offset, written);
     if (route == QLatin1String("setText"))
-        expected.replace(offset + 1, 2, QByteArray(2, '\0')); // money is three bytes
+        fixtures::setBytesAt(expected, offset + 1, QByteArray(2, '\0')); // money is three bytes
     QCOMPARE(session.working().toHex(), expected.toHex());
     QVERIFY(session.window()->isWindowModified());
 }

@@ -4,6 +4,7 @@
 #include "document/save_document.h"
 #include "save/save_image.h"
 #include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
 #include "support/small_disk.h"
 #include "support/test_support.h"
 
@@ -25,8 +26,6 @@
 #include <optional>
 
 #include <cstdio>
-
-using fixtures::imageOffset;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -121,8 +120,7 @@ void MainWindowTest::drop(MainWindow &window, const QStringList &paths)
 
 QString MainWindowTest::copyOfSample(const QString &name)
 {
-    return fixtures::writeFile(
-        *m_dir, name, fixtures::readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../samples/sample.srm")));
+    return fixtures::writeFile(*m_dir, name, fixtures::sampleImage());
 }
 
 namespace {
@@ -394,7 +392,7 @@ void MainWindowTest::failedLoadKeepsWhatIsShown()
     QCOMPARE(answer.text(), message);
     QCOMPARE(window->document()->filePath(), good);
     QCOMPARE(window->document()->currentSlot(), 1);
-    QCOMPARE(quint8(window->document()->working().bytes()[imageOffset(1, 0x10)]), quint8(0xEE));
+    QCOMPARE(fixtures::byteAt(window->document()->working().bytes(), 0x10, 1), quint8(0xEE));
     FIND_CHILD(slot2, QAction, window.get(), "N21");
     QVERIFY(slot2->isChecked());
 }
@@ -541,8 +539,7 @@ void MainWindowTest::saveWritesChecksumsAndKeepsUntouchedBytes()
 void MainWindowTest::unchangedSaveRewritesTheSampleByteForByte()
 {
     // A real save holds only values its fields can show, so loading and saving changes nothing.
-    const QByteArray sample =
-        fixtures::readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../samples/sample.srm"));
+    const QByteArray sample = fixtures::sampleImage();
     QCOMPARE(sample.size(), 8192);
     const QString path = fixtures::writeFile(*m_dir, QStringLiteral("sample.srm"), sample);
     auto window = makeWindow();

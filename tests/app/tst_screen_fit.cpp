@@ -1,6 +1,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -42,9 +43,7 @@ const char *const kScreenVariable = "ALDERVALE_TEST_SCREEN";
 
 void ScreenFitTest::initTestCase()
 {
-    const QString path = fixtures::writeFile(
-        m_dir, QStringLiteral("fit.srm"),
-        fixtures::readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../samples/sample.srm")));
+    const QString path = fixtures::writeFile(m_dir, QStringLiteral("fit.srm"), fixtures::sampleImage());
     m_window = std::make_unique<MainWindow>(m_dir.filePath(QStringLiteral("editor.ini")));
     m_window->show();
     m_window->openFile(path);

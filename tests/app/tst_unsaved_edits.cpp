@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 #include "document/save_document.h"
+#include "support/editor_session.h"
 #include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
 #include "support/test_support.h"
 #include "widgets/number_edit.h"
 
@@ -12,20 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
-
-using fixtures::imageOffset;
 
 // The question before edits are lost, the title that marks them, and what never counts as an edit.
 class UnsavedEditsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-
     void uneditedVisitOfEverythingNeverAsks();
     void editsAreMarkedAndAskedAbout_data();
     void editsAreMarkedAndAskedAbout();
@@ -34,46 +31,16 @@ private slots:
     void openingAnotherFileAsksFirst();
     void titleFollowsOpenEditAndSave();
     void dropIsTakenAsACopy();
-
-private:
-    std::unique_ptr<MainWindow> openWindow(const QByteArray &image);
-    // Types a number into a field of the character page as a user would.
-    void typeInto(MainWindow &window, const char *field, const QString &text);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
-
-void UnsavedEditsTest::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-}
-
-std::unique_ptr<MainWindow> UnsavedEditsTest::openWindow(const QByteArray &image)
-{
-    m_path = fixtures::writeFile(*m_dir, QStringLiteral("party.srm"), image);
-    auto window = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
-    window->show();
-    window->openFile(m_path);
-    return window;
-}
-
-void UnsavedEditsTest::typeInto(MainWindow &window, const char *field, const QString &text)
-{
-    auto *edit = window.findChild<NumberEdit *>(QLatin1String(field));
-    QVERIFY(edit);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QCoreApplication::processEvents();
-}
 
 void UnsavedEditsTest::uneditedVisitOfEverythingNeverAsks()
 {
     // Bytes no control shows as stored (unused bits, seconds of play time, values above what a field
     // shows) are everywhere in this image; none of that is the user's doing.
     const QByteArray image = fixtures::makeImage(0xF);
-    auto window = openWindow(image);
+    support::EditorSession session;
+    QVERIFY(session.open(image));
+    MainWindow *window = session.window();
     auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl"));
     for (const char *slot : {"N11", "N21", "N31", "N41"}) {
         window->findChild<QAction *>(QLatin1String(slot))->trigger();
@@ -90,7 +57,7 @@ void UnsavedEditsTest::uneditedVisitOfEverythingNeverAsks()
     auto question = support::answerNextModal([](QWidget *modal) { modal->close(); });
     QVERIFY(window->close());
     QVERIFY(!question.answered());
-    QCOMPARE(fixtures::readFile(m_path), image);
+    QCOMPARE(fixtures::readFile(session.path()), image);
 }
 
 void UnsavedEditsTest::editsAreMarkedAndAskedAbout_data()
@@ -105,9 +72,11 @@ void UnsavedEditsTest::editsAreMarkedAndAskedAbout_data()
 void UnsavedEditsTest::editsAreMarkedAndAskedAbout()
 {
     QFETCH(QString, edit);
-    auto window = openWindow(fixtures::makeImage(0xF));
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0xF)));
+    MainWindow *window = session.window();
     if (edit.startsWith(QLatin1String("typed"))) {
-        typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+        session.type(QStringLiteral("NumberEditStatus7"), QStringLiteral("42"));
         if (edit.endsWith(QLatin1String("slot")))
             window->findChild<QAction *>(QStringLiteral("N31"))->trigger();
     } else if (edit == QLatin1String("inventory")) {
@@ -166,12 +135,14 @@ void UnsavedEditsTest::closeAnswers()
     QFETCH(bool, written);
 
     const QByteArray image = fixtures::makeImage(0x1);
-    auto window = openWindow(image);
-    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+    support::EditorSession session;
+    QVERIFY(session.open(image));
+    MainWindow *window = session.window();
+    session.type(QStringLiteral("NumberEditStatus7"), QStringLiteral("42"));
     if (saveFails) {
         // The save file's folder is gone, so nothing can be written there.
-        QFile::remove(m_path);
-        QVERIFY(QDir(m_dir->path()).removeRecursively());
+        QFile::remove(session.path());
+        QVERIFY(QDir(session.folder().path()).removeRecursively());
     }
 
     std::optional<support::ModalAnswer> warning;
@@ -187,8 +158,8 @@ void UnsavedEditsTest::closeAnswers()
         QVERIFY(window->isWindowModified());
         return;
     }
-    const QByteArray onDisk = fixtures::readFile(m_path);
-    QCOMPARE(quint8(onDisk[imageOffset(0, 0x24)]) == 42, written);
+    const QByteArray onDisk = fixtures::readFile(session.path());
+    QCOMPARE(fixtures::byteAt(onDisk, 0x24) == 42, written);
     if (!written)
         QCOMPARE(onDisk, image);
     // A window that stayed open still holds the edit.
@@ -198,10 +169,13 @@ void UnsavedEditsTest::closeAnswers()
 
 void UnsavedEditsTest::openingAnotherFileAsksFirst()
 {
-    auto window = openWindow(fixtures::makeImage(0x1));
-    const QString first = m_path;
-    const QString other = fixtures::writeFile(*m_dir, QStringLiteral("other.srm"), fixtures::makeImage(0x2));
-    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0x1)));
+    MainWindow *window = session.window();
+    const QString first = session.path();
+    const QString other =
+        fixtures::writeFile(session.folder(), QStringLiteral("other.srm"), fixtures::makeImage(0x2));
+    session.type(QStringLiteral("NumberEditStatus7"), QStringLiteral("42"));
 
     auto cancel = support::pressButtonOnNextMessageBox(QStringLiteral("キャンセル"));
     window->openFile(other);
@@ -219,19 +193,22 @@ void UnsavedEditsTest::openingAnotherFileAsksFirst()
 void UnsavedEditsTest::titleFollowsOpenEditAndSave()
 {
     const QString caption = QStringLiteral("Aldervale セーブデータ改造ツール");
-    auto bare = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
+    support::EditorSession session;
+    auto bare =
+        std::make_unique<MainWindow>(QDir(session.folder().path()).filePath(QStringLiteral("editor.ini")));
     QCOMPARE(bare->windowTitle(), caption);
 
-    auto window = openWindow(fixtures::makeImage(0x1));
-    QCOMPARE(window->windowTitle(), QStringLiteral("party.srm[*] - ") + caption);
+    QVERIFY(session.open(fixtures::makeImage(0x1)));
+    MainWindow *window = session.window();
+    QCOMPARE(window->windowTitle(), QStringLiteral("save.srm[*] - ") + caption);
     QVERIFY(!window->isWindowModified());
-    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+    session.type(QStringLiteral("NumberEditStatus7"), QStringLiteral("42"));
     QVERIFY(window->isWindowModified());
     // Typing the old value back leaves nothing to save.
-    const int stored = quint8(fixtures::readFile(m_path)[imageOffset(0, 0x24)]);
-    typeInto(*window, "NumberEditStatus7", QString::number(stored));
+    const int stored = fixtures::byteAt(fixtures::readFile(session.path()), 0x24);
+    session.type(QStringLiteral("NumberEditStatus7"), QString::number(stored));
     QVERIFY(!window->isWindowModified());
-    typeInto(*window, "NumberEditStatus7", QStringLiteral("42"));
+    session.type(QStringLiteral("NumberEditStatus7"), QStringLiteral("42"));
     window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
     QVERIFY(!window->isWindowModified());
     QCOMPARE(window->findChild<QAction *>(QStringLiteral("Save1"))->shortcut(),
@@ -244,9 +221,11 @@ void UnsavedEditsTest::titleFollowsOpenEditAndSave()
 
 void UnsavedEditsTest::dropIsTakenAsACopy()
 {
-    auto window = openWindow(fixtures::makeImage(0x1));
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0x1)));
+    MainWindow *window = session.window();
     const QString other =
-        fixtures::writeFile(*m_dir, QStringLiteral("dropped.srm"), fixtures::makeImage(0x2));
+        fixtures::writeFile(session.folder(), QStringLiteral("dropped.srm"), fixtures::makeImage(0x2));
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(other)});
     const QPointF where(window->width() / 2.0, window->height() / 2.0);
@@ -254,12 +233,12 @@ void UnsavedEditsTest::dropIsTakenAsACopy()
     QDragEnterEvent enter(where.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
                           Qt::NoModifier);
     enter.setDropAction(Qt::MoveAction);
-    QApplication::sendEvent(window.get(), &enter);
+    QApplication::sendEvent(window, &enter);
     QVERIFY(enter.isAccepted());
     QCOMPARE(enter.dropAction(), Qt::CopyAction);
     QDropEvent drop(where, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     drop.setDropAction(Qt::MoveAction);
-    QApplication::sendEvent(window.get(), &drop);
+    QApplication::sendEvent(window, &drop);
     QVERIFY(drop.isAccepted());
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
     QCOMPARE(window->document()->filePath(), other);

@@ -7,6 +7,7 @@
 #include "widgets/number_edit.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,12 +33,14 @@ const QObject *EditorSession::root() const
     return m_window.get();
 }
 
-bool EditorSession::open(const QByteArray &image)
+bool EditorSession::open(const QByteArray &image, int page)
 {
     m_path = fixtures::writeFile(*m_dir, QStringLiteral("save.srm"), image);
     m_window->openFile(m_path);
     auto *pages = control<QTabWidget>(QStringLiteral("PageControl"));
-    return pages && pages->isVisible() && pages->currentIndex() == 0;
+    if (!pages || !pages->isVisible() || pages->currentIndex() != 0)
+        return false;
+    return page == 0 || showPage(page);
 }
 
 bool EditorSession::selectCharacter(int character)
@@ -78,14 +81,13 @@ bool EditorSession::trigger(const QString &name)
 
 void EditorSession::type(const QString &name, const QString &text)
 {
-    auto *edit = control<NumberEdit>(name);
-    if (!edit) {
-        qWarning("no field %s", qPrintable(name));
-        return;
-    }
+    NumberEdit *edit = field(name);
+    QVERIFY2(edit, qPrintable(QStringLiteral("no field %1").arg(name)));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
+    // Whatever the keystrokes queued (the title's edit mark) is done before the test looks.
+    QCoreApplication::processEvents();
 }
 
 QByteArray EditorSession::saveAndReadBack()
@@ -95,6 +97,24 @@ QByteArray EditorSession::saveAndReadBack()
         return {};
     save->trigger();
     return fixtures::readFile(m_path);
+}
+
+NumberEdit *EditorSession::field(const QString &name) const
+{
+    return control<NumberEdit>(name);
+}
+
+bool EditorSession::waitFor(ModalAnswer &modal, const QString &button)
+{
+    if (!click(button)) {
+        qWarning("no enabled button %s to open the dialog", qPrintable(button));
+        return false;
+    }
+    if (!modal.wait()) {
+        qWarning("%s", qPrintable(modal.failureMessage()));
+        return false;
+    }
+    return true;
 }
 
 QByteArray EditorSession::working() const

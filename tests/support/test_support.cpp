@@ -193,6 +193,19 @@ void reportModalProblem(const QString &problem)
         qWarning("reportModalProblem outside an answer: %s", qPrintable(problem));
 }
 
+void press(QWidget *dialog, const QString &name)
+{
+    if (auto *button = findChildNamed<QAbstractButton>(dialog, name)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    reportModalProblem(QStringLiteral("%1 has no %2").arg(describe(dialog), name));
+    if (auto *modal = qobject_cast<QDialog *>(dialog))
+        modal->reject();
+    else
+        dialog->close();
+}
+
 ModalAnswer answerNextModal(ModalAnswer::Callback callback)
 {
     return ModalAnswer(std::move(callback));

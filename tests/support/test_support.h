@@ -78,6 +78,11 @@ private:
 // class...) on that answer, so that its wait() fails with this text.
 void reportModalProblem(const QString &problem);
 
+// Called from inside an answer's callback: clicks the dialog's button (push button, check box...)
+// with that objectName. A missing one is recorded as a problem and the dialog rejected, so that the
+// modal always ends.
+void press(QWidget *dialog, const QString &name);
+
 // Runs callback on the next modal widget.
 [[nodiscard]] ModalAnswer answerNextModal(ModalAnswer::Callback callback);
 

@@ -18,6 +18,7 @@ private slots:
     void missingModalFailsWithAMessage();
     void modalLeftOpenIsRejected();
     void wrongDialogClassIsReported();
+    void pressEndsTheDialogEvenWithoutItsButton();
     void childLookupExplainsWhatIsMissing();
     void rowsAreClickedAndDoubleClicked();
 };
@@ -83,6 +84,28 @@ void TestSupportTest::wrongDialogClassIsReported()
     QVERIFY(!answer.wait());
     QVERIFY2(answer.failureMessage().contains(QStringLiteral("QInputDialog")),
              qPrintable(answer.failureMessage()));
+}
+
+void TestSupportTest::pressEndsTheDialogEvenWithoutItsButton()
+{
+    QDialog dialog;
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setObjectName(QStringLiteral("Button1"));
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    auto pressed =
+        support::answerNextModal([](QWidget *modal) { support::press(modal, QStringLiteral("Button1")); });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    VERIFY_MODAL_ANSWERED(pressed);
+
+    // A wrong name is reported, and the dialog is rejected rather than left waiting.
+    auto missing =
+        support::answerNextModal([](QWidget *modal) { support::press(modal, QStringLiteral("Button9")); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(!missing.wait());
+    QVERIFY(!missing.leftOpen());
+    QVERIFY2(missing.failureMessage().contains(QLatin1String("Button9")),
+             qPrintable(missing.failureMessage()));
 }
 
 void TestSupportTest::childLookupExplainsWhatIsMissing()

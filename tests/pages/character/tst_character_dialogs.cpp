@@ -1,27 +1,25 @@
 #include "app/main_window.h"
 #include "app/screenshots.h"
 #include "document/save_document.h"
+#include "support/editor_session.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+using fixtures::byteAt;
 using fixtures::bytesAt;
-using fixtures::imageOffset;
+using fixtures::setByteAt;
 using fixtures::setBytesAt;
 using fixtures::setWordAt;
 using fixtures::wordAt;
@@ -66,28 +64,6 @@ QList<int> checkedBoxes(const QWidget *dialog, int count)
             checked << k;
     }
     return checked;
-}
-
-// Clicks a control of the modal by name, as the user would; a missing control is reported.
-template <typename T> bool clickOn(QWidget *dialog, const QString &name)
-{
-    T *control = support::findChildNamed<T>(dialog, name);
-    if (!control) {
-        support::reportModalProblem(QStringLiteral("%1 has no %2").arg(dialog->objectName(), name));
-        return false;
-    }
-    QTest::mouseClick(control, Qt::LeftButton);
-    return true;
-}
-bool press(QWidget *dialog, const QString &name)
-{
-    return clickOn<QPushButton>(dialog, name);
-}
-// Presses the button, or rejects the dialog when it is missing, so that the modal always ends.
-void finishWith(QWidget *dialog, const QString &name)
-{
-    if (!press(dialog, name))
-        qobject_cast<QDialog *>(dialog)->reject();
 }
 
 int fieldValue(const QWidget *dialog, const QString &name)
@@ -188,62 +164,25 @@ private slots:
     void screenshotsPictureTheDialogsAndWriteNothing();
 
 private:
-    // Writes the image to a file, opens it in a fresh window and shows the given character.
-    bool openImage(const QByteArray &image, int character);
+    // Opens the image in the session's window and shows the given character.
+    bool openImage(const QByteArray &image, int character)
+    {
+        return m_session->open(image) && m_session->selectCharacter(character);
+    }
     // Presses a button of the character page; `answer` must end the dialog that opens.
-    bool openDialogWith(const QString &pageButton, const std::function<void(QWidget *)> &answer);
-    // File > Save, then the file's bytes.
-    QByteArray saveAndReadBack();
+    bool openDialogWith(const QString &pageButton, const std::function<void(QWidget *)> &answer)
+    {
+        return m_session->answer(pageButton, answer);
+    }
+    QByteArray saveAndReadBack() { return m_session->saveAndReadBack(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<MainWindow> m_window;
-    QString m_path;
+    std::unique_ptr<support::EditorSession> m_session;
 };
 
 void CharacterDialogsTest::init()
 {
-    m_window.reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-}
-
-bool CharacterDialogsTest::openImage(const QByteArray &image, int character)
-{
-    m_path = fixtures::writeFile(*m_dir, QStringLiteral("save.srm"), image);
-    m_window = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
-    m_window->show();
-    m_window->openFile(m_path);
-    auto *row = support::findChildNamed<QRadioButton>(
-        m_window.get(), QStringLiteral("RadioButtonChara%1").arg(character + 1));
-    if (!row)
-        return false;
-    QTest::mouseClick(row, Qt::LeftButton);
-    return row->isChecked();
-}
-
-bool CharacterDialogsTest::openDialogWith(const QString &pageButton,
-                                          const std::function<void(QWidget *)> &answer)
-{
-    auto *button = support::findChildNamed<QPushButton>(m_window.get(), pageButton);
-    if (!button) {
-        qWarning("the character page has no %s", qPrintable(pageButton));
-        return false;
-    }
-    support::ModalAnswer modal = support::answerNextModal(answer);
-    QTest::mouseClick(button, Qt::LeftButton);
-    if (!modal.wait()) {
-        qWarning("%s", qPrintable(modal.failureMessage()));
-        return false;
-    }
-    return true;
-}
-
-QByteArray CharacterDialogsTest::saveAndReadBack()
-{
-    auto *save = support::findChildNamed<QAction>(m_window.get(), QStringLiteral("Save1"));
-    if (!save)
-        return {};
-    save->trigger();
-    return fixtures::readFile(m_path);
+    m_session.reset();
+    m_session = std::make_unique<support::EditorSession>();
 }
 
 // --- Equippable types ---------------------------------------------------------------------------
@@ -281,7 +220,7 @@ void CharacterDialogsTest::equippableTypesReadAndWriteTheirBits()
     QList<int> shown;
     QVERIFY(openDialogWith(QStringLiteral("ButtonEqu6"), [&](QWidget *dialog) {
         shown = checkedBoxes(dialog, 27);
-        finishWith(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     QCOMPARE(shown, checked);
 
@@ -300,10 +239,10 @@ void CharacterDialogsTest::equippableTypesAllOnlyChecks()
 
     QList<int> afterAll;
     QVERIFY(openDialogWith(QStringLiteral("ButtonEqu6"), [&](QWidget *dialog) {
-        press(dialog, QStringLiteral("Button1"));
-        press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button1"));
         afterAll = checkedBoxes(dialog, 27);
-        finishWith(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     QCOMPARE(afterAll, range(1, 27));
     QCOMPARE(bytesAt(saveAndReadBack(), equippableTypesOffset(1), 4).toHex(), QByteArray("ff7bff1f"));
@@ -367,7 +306,7 @@ void CharacterDialogsTest::learnedAbilitiesReadAndWriteTheirBits()
 
     QByteArray image = fixtures::makeImage();
     setBytesAt(image, abilityBitsOffset(character), stored + QByteArray::fromHex("5aa5"));
-    image[imageOffset(0, abilityCountOffset(character))] = char(storedCount);
+    setByteAt(image, abilityCountOffset(character), storedCount);
     QVERIFY(openImage(image, character));
 
     QList<int> shown;
@@ -375,7 +314,7 @@ void CharacterDialogsTest::learnedAbilitiesReadAndWriteTheirBits()
     QVERIFY(openDialogWith(QStringLiteral("ButtonCmd5"), [&](QWidget *dialog) {
         shown = checkedBoxes(dialog, 108);
         count = fieldValue(dialog, QStringLiteral("NumberEdit1"));
-        finishWith(dialog, QStringLiteral("Button4"));
+        support::press(dialog, QStringLiteral("Button4"));
     }));
     QCOMPARE(shown, checked);
     QCOMPARE(count, shownCount);
@@ -383,7 +322,7 @@ void CharacterDialogsTest::learnedAbilitiesReadAndWriteTheirBits()
     const QByteArray file = saveAndReadBack();
     QCOMPARE(bytesAt(file, abilityBitsOffset(character), 18).toHex(), written.toHex());
     QCOMPARE(bytesAt(file, abilityBitsOffset(character) + 18, 2).toHex(), QByteArray("5aa5"));
-    QCOMPARE(int(quint8(file[imageOffset(0, abilityCountOffset(character))])), shownCount);
+    QCOMPARE(int(byteAt(file, abilityCountOffset(character))), shownCount);
     // Only the shown character's count and bits change.
     for (int other = 0; other < 4; ++other) {
         if (other == character)
@@ -402,19 +341,19 @@ void CharacterDialogsTest::learnedAbilityButtonsRecount()
     QList<int> counts;
     QList<int> afterTidying;
     QVERIFY(openDialogWith(QStringLiteral("ButtonCmd5"), [&](QWidget *dialog) {
-        clickOn<QCheckBox>(dialog, QStringLiteral("CheckBox108"));
+        support::press(dialog, QStringLiteral("CheckBox108"));
         counts << fieldValue(dialog, QStringLiteral("NumberEdit1"));
-        press(dialog, QStringLiteral("Button1")); // 107 checked: checks the last one
+        support::press(dialog, QStringLiteral("Button1")); // 107 checked: checks the last one
         counts << fieldValue(dialog, QStringLiteral("NumberEdit1"));
-        press(dialog, QStringLiteral("Button1")); // all checked: clears them
+        support::press(dialog, QStringLiteral("Button1")); // all checked: clears them
         counts << fieldValue(dialog, QStringLiteral("NumberEdit1")) << checkedBoxes(dialog, 108).size();
-        press(dialog, QStringLiteral("Button1"));
-        press(dialog, QStringLiteral("Button2"));
+        support::press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button2"));
         counts << fieldValue(dialog, QStringLiteral("NumberEdit1"));
         afterTidying = checkedBoxes(dialog, 108);
         // A count typed after the last recount is what gets written.
         typeInto(dialog, QStringLiteral("NumberEdit1"), QStringLiteral("77"));
-        finishWith(dialog, QStringLiteral("Button4"));
+        support::press(dialog, QStringLiteral("Button4"));
     }));
     QCOMPARE(counts, (QList<int>{107, 108, 0, 0, 100}));
     QList<int> expected = range(1, 108);
@@ -423,7 +362,7 @@ void CharacterDialogsTest::learnedAbilityButtonsRecount()
     QCOMPARE(afterTidying, expected);
 
     const QByteArray file = saveAndReadBack();
-    QCOMPARE(int(quint8(file[imageOffset(0, abilityCountOffset(2))])), 77);
+    QCOMPARE(int(byteAt(file, abilityCountOffset(2))), 77);
     // Boxes 1, 2, 3, 5 are bits 7, 5, 4, 1 of byte 0; 28, 34, 36, 37 are in bytes 3 and 4. The bits
     // without a box stay set as the file had them.
     QCOMPARE(bytesAt(file, abilityBitsOffset(2), 18).toHex(),
@@ -446,7 +385,7 @@ void CharacterDialogsTest::jobLevelsReadAndWriteTheirWords()
     QVERIFY(openDialogWith(QStringLiteral("ButtonStatus3"), [&](QWidget *dialog) {
         for (int field : {1, 2, 3, 4, 5, 6, 41, 42})
             shown << fieldValue(dialog, QStringLiteral("NumberEdit%1").arg(field));
-        finishWith(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     QCOMPARE(shown, (QList<int>{3, 350, 7, 0x123, 15, 0, 15, 4095}));
 
@@ -471,9 +410,9 @@ void CharacterDialogsTest::jobMaximaFillLevelsAndAp()
 
     // Levels only first: each AP keeps the stored value, even the first job's beyond its field.
     QVERIFY(openDialogWith(QStringLiteral("ButtonStatus3"), [&](QWidget *dialog) {
-        press(dialog, QStringLiteral("Button1"));
-        press(dialog, QStringLiteral("Button1")); // no toggle
-        finishWith(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button1")); // no toggle
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     QByteArray file = saveAndReadBack();
     QVERIFY((wordAt(image, jobWordOffset(2, 0)) & 0xFFF) > 350);
@@ -483,8 +422,8 @@ void CharacterDialogsTest::jobMaximaFillLevelsAndAp()
     }
 
     QVERIFY(openDialogWith(QStringLiteral("ButtonStatus3"), [&](QWidget *dialog) {
-        press(dialog, QStringLiteral("Button4"));
-        finishWith(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button4"));
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     file = saveAndReadBack();
     for (int job = 0; job < 21; ++job)
@@ -509,7 +448,7 @@ void CharacterDialogsTest::jobFieldsHoldTheirRanges()
                 support::findChildNamed<NumberEdit>(dialog, QStringLiteral("NumberEdit%1").arg(field));
             maxima << (edit ? edit->maximum() : -1);
         }
-        finishWith(dialog, QStringLiteral("Button2"));
+        support::press(dialog, QStringLiteral("Button2"));
     }));
     QCOMPARE(typed, (QList<int>{15, 4095, 350}));
     QList<int> expected;
@@ -559,11 +498,11 @@ void CharacterDialogsTest::cancelWritesNothing()
     const QByteArray image = fixtures::makeImage();
     QVERIFY(openImage(image, 1));
     QVERIFY(openDialogWith(pageButton, [&](QWidget *dialog) {
-        press(dialog, fillButton);
+        support::press(dialog, fillButton);
         if (cancelButton.isEmpty())
             dialog->close();
         else
-            finishWith(dialog, cancelButton);
+            support::press(dialog, cancelButton);
     }));
     QCOMPARE(bytesAt(saveAndReadBack(), offset, length).toHex(), bytesAt(image, offset, length).toHex());
 }
@@ -635,7 +574,8 @@ void CharacterDialogsTest::dialogsShowTheirCaptionsWhole()
             columnsInOrder =
                 columnsLeftToRight(dialog, {numbered(field, 1, 21, 2), numbered(field, 2, 22, 2),
                                             numbered(field, 23, 41, 2), numbered(field, 24, 42, 2)});
-        finishWith(dialog, QStringLiteral("Button%1").arg(buttons.indexOf(QStringLiteral("キャンセル")) + 1));
+        support::press(dialog,
+                       QStringLiteral("Button%1").arg(buttons.indexOf(QStringLiteral("キャンセル")) + 1));
     }));
 
     QCOMPARE(shownName, name);
@@ -699,21 +639,19 @@ void CharacterDialogsTest::dialogsShowTheirCaptionsWhole()
 void CharacterDialogsTest::screenshotsPictureTheDialogsAndWriteNothing()
 {
     QVERIFY(openImage(fixtures::makeImage(), 0));
-    const save::SaveImage before = m_window->document()->working();
-    const QString dir = QDir(m_dir->path()).filePath(QStringLiteral("pictures"));
-    QVERIFY(writeScreenshots(*m_window, dir));
+    const save::SaveImage before = m_session->window()->document()->working();
+    const QString dir = QDir(m_session->folder().path()).filePath(QStringLiteral("pictures"));
+    QVERIFY(writeScreenshots(*m_session->window(), dir));
     for (const char *name :
          {"dialog-TForm4.png", "dialog-TForm5.png", "dialog-TForm6.png", "dialog-TForm7.png"})
         QVERIFY2(QFileInfo(QDir(dir).filePath(QLatin1String(name))).size() > 0, name);
-    QVERIFY(m_window->document()->working() == before);
+    QVERIFY(m_session->window()->document()->working() == before);
 
     // The pictures always show the first character.
-    auto *fourth = support::findChildNamed<QRadioButton>(m_window.get(), QStringLiteral("RadioButtonChara4"));
-    QVERIFY(fourth);
-    QTest::mouseClick(fourth, Qt::LeftButton);
-    QCOMPARE(m_window->document()->currentCharacter(), 3);
-    QVERIFY(writeScreenshots(*m_window, dir));
-    QCOMPARE(m_window->document()->currentCharacter(), 0);
+    QVERIFY(m_session->selectCharacter(3));
+    QCOMPARE(m_session->window()->document()->currentCharacter(), 3);
+    QVERIFY(writeScreenshots(*m_session->window(), dir));
+    QCOMPARE(m_session->window()->document()->currentCharacter(), 0);
 }
 
 QTEST_MAIN(CharacterDialogsTest)

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -20,14 +19,14 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using fixtures::byteAt;
-using fixtures::imageOffset;
+using fixtures::bytesAt;
 using fixtures::setByteAt;
+using fixtures::setBytesAt;
 using fixtures::setWordAt;
 using fixtures::wordAt;
 
@@ -66,7 +65,7 @@ int jobWord(int character, int job)
 // The four character records of the shown slot.
 QByteArray records(const QByteArray &image)
 {
-    return image.mid(imageOffset(0, 0), 4 * 0x50);
+    return bytesAt(image, 0, 4 * 0x50);
 }
 
 // Four members whose every shown field is in range, so that storing them unchanged writes the
@@ -103,18 +102,6 @@ const char *const kStrongestNames[] = {
 };
 const QList<int> kStrongestMaxima = {99, 9999999, 9999, 9999, 999, 999, 99, 99, 99, 99};
 const QList<int> kMagicMaxima = {6, 6, 6, 6, 5};
-
-// Presses a button of an open dialog; when it is missing the problem is recorded and the dialog
-// rejected, so that it always ends.
-void press(QDialog *dialog, const char *name)
-{
-    if (auto *button = support::findChildNamed<QPushButton>(dialog, QLatin1String(name))) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        return;
-    }
-    support::reportModalProblem(QStringLiteral("the dialog has no %1").arg(QLatin1String(name)));
-    dialog->reject();
-}
 
 } // namespace
 
@@ -161,20 +148,16 @@ private slots:
 private:
     bool open(const QByteArray &image) { return m_session->open(image); }
     bool selectCharacter(int character) { return m_session->selectCharacter(character); }
-    template <typename T> T *control(const char *name) const
-    {
-        return m_session->control<T>(QLatin1String(name));
-    }
-    NumberEdit *field(const char *name) const { return control<NumberEdit>(name); }
-    void type(const char *name, const QString &text)
-    {
-        QVERIFY2(field(name), name);
-        m_session->type(QLatin1String(name), text);
-    }
+    template <typename T> T *control(const QString &name) const { return m_session->control<T>(name); }
+    NumberEdit *field(const QString &name) const { return m_session->field(name); }
+    void type(const QString &name, const QString &text) { m_session->type(name, text); }
     QByteArray working() const { return m_session->working(); }
     QByteArray saveAndReadBack() { return m_session->saveAndReadBack(); }
     // Presses a page button and answers the selection dialog it opens; false when none opened.
-    bool choose(const char *button, const std::function<void(SelectionDialog *)> &answer);
+    bool choose(const QString &button, const std::function<void(SelectionDialog *)> &answer)
+    {
+        return m_session->answer<SelectionDialog>(button, answer);
+    }
 
     std::unique_ptr<support::EditorSession> m_session;
 };
@@ -184,22 +167,6 @@ void CharacterPageTest::init()
     m_session.reset();
     m_session = std::make_unique<support::EditorSession>();
     QVERIFY(m_session->window()->isActiveWindow());
-}
-
-bool CharacterPageTest::choose(const char *button, const std::function<void(SelectionDialog *)> &answer)
-{
-    auto *pageButton = control<QPushButton>(button);
-    if (!pageButton) {
-        qWarning("the page has no %s", button);
-        return false;
-    }
-    support::ModalAnswer modal = support::answerNextDialog<SelectionDialog>(answer);
-    QTest::mouseClick(pageButton, Qt::LeftButton);
-    if (!modal.wait()) {
-        qWarning("%s", qPrintable(modal.failureMessage()));
-        return false;
-    }
-    return true;
 }
 
 // --- Controls and layout ------------------------------------------------------------------------
@@ -232,16 +199,16 @@ void CharacterPageTest::controlsCarryTheirNamesAndCaptions()
         QCOMPARE(button->text(), QString::fromUtf8(expected.text));
     }
     for (int c = 1; c <= 4; ++c) {
-        auto *radio = control<QRadioButton>(qPrintable(QStringLiteral("RadioButtonChara%1").arg(c)));
+        auto *radio = control<QRadioButton>(QStringLiteral("RadioButtonChara%1").arg(c));
         QVERIFY(radio);
         QCOMPARE(radio->text(), QStringLiteral("%1人目").arg(c));
         QCOMPARE(radio->isChecked(), c == 1);
-        auto *hero = control<QComboBox>(qPrintable(QStringLiteral("ComboBoxChara%1").arg(c)));
+        auto *hero = control<QComboBox>(QStringLiteral("ComboBoxChara%1").arg(c));
         QVERIFY(hero);
         QCOMPARE(hero->count(), 5);
         QCOMPARE(hero->currentIndex(), c - 1);
-        auto *present = control<QCheckBox>(qPrintable(QStringLiteral("CheckBoxChara%1").arg(c)));
-        auto *back = control<QCheckBox>(qPrintable(QStringLiteral("CheckBoxChara%1").arg(c + 4)));
+        auto *present = control<QCheckBox>(QStringLiteral("CheckBoxChara%1").arg(c));
+        auto *back = control<QCheckBox>(QStringLiteral("CheckBoxChara%1").arg(c + 4));
         QVERIFY(present && back);
         QCOMPARE(present->text(), QStringLiteral("存在"));
         QCOMPARE(back->text(), QStringLiteral("後列"));
@@ -275,7 +242,7 @@ void CharacterPageTest::controlsCarryTheirNamesAndCaptions()
     QCOMPARE(field("NumberEditStatus11")->maximum(), 255);
     QCOMPARE(field("NumberEditStatus12")->maximum(), 65535);
     for (int i = 0; i < 5; ++i) {
-        NumberEdit *edit = field(qPrintable(QStringLiteral("NumberEditMagic%1").arg(i + 1)));
+        NumberEdit *edit = field(QStringLiteral("NumberEditMagic%1").arg(i + 1));
         QVERIFY(edit);
         QCOMPARE(edit->maximum(), kMagicMaxima[i]);
         QCOMPARE(edit->gameMaximum(), kMagicMaxima[i]);
@@ -458,8 +425,7 @@ void CharacterPageTest::statusShowsTheRecord()
     QCOMPARE(control<QLabel>("Label23")->text(), tables::monsterName(byteAt(shown, at(0, Monster))));
 
     // Stored unchanged, the record keeps its bytes.
-    QCOMPARE(saveAndReadBack().mid(imageOffset(0, at(0, 0)), 0x50).toHex(),
-             image.mid(imageOffset(0, at(0, 0)), 0x50).toHex());
+    QCOMPARE(bytesAt(saveAndReadBack(), at(0, 0), 0x50).toHex(), bytesAt(image, at(0, 0), 0x50).toHex());
 }
 
 void CharacterPageTest::statusEditsAreStored()
@@ -491,21 +457,21 @@ void CharacterPageTest::statusEditsAreStored()
 
     const QByteArray file = saveAndReadBack();
     QCOMPARE(byteAt(file, at(1, Level)), quint8(255));
-    QCOMPARE(file.mid(imageOffset(0, at(1, Experience)), 3).toHex(), QByteArray("563412"));
+    QCOMPARE(bytesAt(file, at(1, Experience), 3).toHex(), QByteArray("563412"));
     QCOMPARE(wordAt(file, at(1, Hp)), quint16(0xFFFF));
     QCOMPARE(wordAt(file, at(1, MaxHp)), quint16(0x1234));
     QCOMPARE(wordAt(file, at(1, Mp)), quint16(999));
     QCOMPARE(wordAt(file, at(1, MaxMp)), quint16(1000));
     QCOMPARE(byteAt(file, at(1, Conditions)), quint8(0x44));
-    QCOMPARE(file.mid(imageOffset(0, at(1, Strength)), 4).toHex(), QByteArray("01020304"));
+    QCOMPARE(bytesAt(file, at(1, Strength), 4).toHex(), QByteArray("01020304"));
     QCOMPARE(byteAt(file, at(1, JobLevel)), quint8(9));
     QCOMPARE(wordAt(file, at(1, Ap)), quint16(4097));
-    QCOMPARE(file.mid(imageOffset(0, at(1, Magic)), 3).toHex(), QByteArray("601250"));
+    QCOMPARE(bytesAt(file, at(1, Magic), 3).toHex(), QByteArray("601250"));
     // Bytes of the record that no control shows keep theirs; the other records are untouched.
     for (int offset : {0x11, 0x12, 0x1B, 0x23, 0x28, 0x39, 0x40, 0x4F})
         QCOMPARE(byteAt(file, at(1, offset)), byteAt(image, at(1, offset)));
-    QCOMPARE(file.mid(imageOffset(0, at(0, 0)), 0x50), image.mid(imageOffset(0, at(0, 0)), 0x50));
-    QCOMPARE(file.mid(imageOffset(0, at(2, 0)), 0xA0), image.mid(imageOffset(0, at(2, 0)), 0xA0));
+    QCOMPARE(bytesAt(file, at(0, 0), 0x50), bytesAt(image, at(0, 0), 0x50));
+    QCOMPARE(bytesAt(file, at(2, 0), 0xA0), bytesAt(image, at(2, 0), 0xA0));
 }
 
 void CharacterPageTest::statusFieldsRoundTrip_data()
@@ -552,15 +518,14 @@ void CharacterPageTest::statusFieldsRoundTrip()
 
     // Character 2, so that the record's place is tested too.
     QByteArray image = makeParty();
-    fixtures::setBytesAt(image, at(1, offset), stored);
+    setBytesAt(image, at(1, offset), stored);
     QVERIFY(open(image));
     QVERIFY(selectCharacter(1));
-    NumberEdit *edit = field(qPrintable(name));
+    NumberEdit *edit = field(name);
     QVERIFY(edit);
     QCOMPARE(edit->value(), shown);
-    type(qPrintable(name), typed);
-    QCOMPARE(fixtures::bytesAt(saveAndReadBack(), at(1, offset), int(written.size())).toHex(),
-             written.toHex());
+    type(name, typed);
+    QCOMPARE(bytesAt(saveAndReadBack(), at(1, offset), int(written.size())).toHex(), written.toHex());
 }
 
 void CharacterPageTest::magicNibblesAreHeldToTheirFields_data()
@@ -585,13 +550,13 @@ void CharacterPageTest::magicNibblesAreHeldToTheirFields()
     QFETCH(QByteArray, written);
 
     QByteArray image = makeParty();
-    image.replace(imageOffset(0, at(0, Magic)), 3, stored);
+    setBytesAt(image, at(0, Magic), stored);
     QVERIFY(open(image));
     QList<int> values;
     for (int i = 1; i <= 5; ++i)
-        values << field(qPrintable(QStringLiteral("NumberEditMagic%1").arg(i)))->value();
+        values << field(QStringLiteral("NumberEditMagic%1").arg(i))->value();
     QCOMPARE(values, shown);
-    QCOMPARE(saveAndReadBack().mid(imageOffset(0, at(0, Magic)), 3).toHex(), written.toHex());
+    QCOMPARE(bytesAt(saveAndReadBack(), at(0, Magic), 3).toHex(), written.toHex());
 }
 
 // --- Toggles ------------------------------------------------------------------------------------
@@ -628,7 +593,7 @@ void CharacterPageTest::strongestTogglesWithTheSavedValues()
 
     const QByteArray file = saveAndReadBack();
     QCOMPARE(byteAt(file, at(0, Level)), quint8(99));
-    QCOMPARE(file.mid(imageOffset(0, at(0, Experience)), 3).toHex(), QByteArray("7f9698"));
+    QCOMPARE(bytesAt(file, at(0, Experience), 3).toHex(), QByteArray("7f9698"));
     QCOMPARE(wordAt(file, at(0, MaxMp)), quint16(999));
     QCOMPARE(byteAt(file, at(0, MagicPower)), quint8(99));
 }
@@ -636,25 +601,25 @@ void CharacterPageTest::strongestTogglesWithTheSavedValues()
 void CharacterPageTest::magicAllTogglesWithTheSavedValues()
 {
     QByteArray image = makeParty();
-    image.replace(imageOffset(0, at(0, Magic)), 3, QByteArray::fromHex("1f2030"));
+    setBytesAt(image, at(0, Magic), QByteArray::fromHex("1f2030"));
     QVERIFY(open(image));
     auto values = [this] {
         QList<int> shown;
         for (int i = 1; i <= 5; ++i)
-            shown << field(qPrintable(QStringLiteral("NumberEditMagic%1").arg(i)))->value();
+            shown << field(QStringLiteral("NumberEditMagic%1").arg(i))->value();
         return shown;
     };
     auto *all = control<QPushButton>("ButtonMagicAll");
     type("NumberEditMagic1", QStringLiteral("4"));
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(values(), kMagicMaxima);
-    QCOMPARE(working().mid(imageOffset(0, at(0, Magic)), 3).toHex(), QByteArray("666650"));
+    QCOMPARE(bytesAt(working(), at(0, Magic), 3).toHex(), QByteArray("666650"));
     // Back to the saved file's levels, as stored, not as shown.
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(values(), (QList<int>{1, 6, 2, 0, 3}));
-    QCOMPARE(working().mid(imageOffset(0, at(0, Magic)), 3).toHex(), QByteArray("1f2030"));
+    QCOMPARE(bytesAt(working(), at(0, Magic), 3).toHex(), QByteArray("1f2030"));
     QTest::mouseClick(all, Qt::LeftButton);
-    QCOMPARE(saveAndReadBack().mid(imageOffset(0, at(0, Magic)), 3).toHex(), QByteArray("666650"));
+    QCOMPARE(bytesAt(saveAndReadBack(), at(0, Magic), 3).toHex(), QByteArray("666650"));
 }
 
 void CharacterPageTest::conditionAllTogglesAllEight_data()
@@ -727,7 +692,7 @@ void CharacterPageTest::jobSelectorReadsTheJobTableOnlyForTheUser()
     QCOMPARE(byteAt(file, at(2, Job)), quint8(21));
     QCOMPARE(byteAt(file, at(2, JobLevel)), quint8(1));
     QCOMPARE(wordAt(file, at(2, Ap)), quint16(0xFFF));
-    QCOMPARE(file.mid(imageOffset(0, 0x343), 0xB0), image.mid(imageOffset(0, 0x343), 0xB0));
+    QCOMPARE(bytesAt(file, 0x343, 0xB0), bytesAt(image, 0x343, 0xB0));
 }
 
 void CharacterPageTest::characterChangeStoresFirst_data()
@@ -805,20 +770,20 @@ void CharacterPageTest::equipmentIsWrittenAtOnce()
 
     QString title;
     int preset = -1;
-    QVERIFY(choose(qPrintable(button), [&](SelectionDialog *dialog) {
+    QVERIFY(choose(button, [&](SelectionDialog *dialog) {
         title = dialog->windowTitle();
         FIND_CHILD(kind, NumberEdit, dialog, QStringLiteral("NumberEdit1"));
         FIND_CHILD(items, QListWidget, dialog, QStringLiteral("ListBox2"));
         preset = kind->value();
         support::clickRow(items, item);
-        press(dialog, "Button2");
+        support::press(dialog, QStringLiteral("Button2"));
     }));
     QCOMPARE(title, caption);
     QCOMPARE(preset, stored);
     // Written at once, and named at once.
     QCOMPARE(byteAt(working(), at(1, offset)), quint8(item));
     const QString label = QStringLiteral("LabelEqu") + button.right(1);
-    QCOMPARE(control<QLabel>(qPrintable(label))->text(), tables::itemName(quint8(item)));
+    QCOMPARE(control<QLabel>(label)->text(), tables::itemName(quint8(item)));
 
     const QByteArray file = saveAndReadBack();
     QCOMPARE(byteAt(file, at(1, offset)), quint8(item));
@@ -846,16 +811,16 @@ void CharacterPageTest::commandsAreWrittenAtOnce()
     const QByteArray image = makeParty();
     QVERIFY(open(image));
     QString title;
-    QVERIFY(choose(qPrintable(QStringLiteral("ButtonCmd%1").arg(command)), [&](SelectionDialog *dialog) {
+    QVERIFY(choose(QStringLiteral("ButtonCmd%1").arg(command), [&](SelectionDialog *dialog) {
         title = dialog->windowTitle();
         FIND_CHILD(abilities, QListWidget, dialog, QStringLiteral("ListBox3"));
         support::clickRow(abilities, row);
-        press(dialog, "Button2");
+        support::press(dialog, QStringLiteral("Button2"));
     }));
     QCOMPARE(title, QStringLiteral("コマンド%1").arg(command));
     const int offset = at(0, 0x16 + command - 1);
     QCOMPARE(byteAt(working(), offset), quint8(ability));
-    QCOMPARE(control<QLabel>(qPrintable(QStringLiteral("LabelCmd%1").arg(command)))->text(),
+    QCOMPARE(control<QLabel>(QStringLiteral("LabelCmd%1").arg(command))->text(),
              tables::abilityName(quint8(ability)));
     QCOMPARE(byteAt(saveAndReadBack(), offset), quint8(ability));
 }
@@ -876,7 +841,7 @@ void CharacterPageTest::capturedMonsterIsWrittenAndReleased()
         const QList<QListWidgetItem *> selected = monsters->selectedItems();
         selectedRow = selected.size() == 1 ? monsters->row(selected.first()) : -1;
         support::clickRow(monsters, 0x8D);
-        press(dialog, "Button2");
+        support::press(dialog, QStringLiteral("Button2"));
     }));
     QCOMPARE(title, QStringLiteral("捕らえているモンスター"));
     QCOMPARE(selectedRow, 0xFF);
@@ -889,7 +854,7 @@ void CharacterPageTest::capturedMonsterIsWrittenAndReleased()
         kind->setFocus();
         kind->selectAll();
         QTest::keyClicks(kind, QStringLiteral("ff"));
-        press(dialog, "Button2");
+        support::press(dialog, QStringLiteral("Button2"));
     }));
     QCOMPARE(control<QLabel>("Label23")->text(), QStringLiteral("（空白）"));
     const QByteArray file = saveAndReadBack();
@@ -922,14 +887,14 @@ void CharacterPageTest::cancelWritesNothing()
 
     QVERIFY(open(makeParty()));
     const QByteArray before = working();
-    const QString shown = control<QLabel>(qPrintable(label))->text();
-    QVERIFY(choose(qPrintable(button), [&](SelectionDialog *dialog) {
+    const QString shown = control<QLabel>(label)->text();
+    QVERIFY(choose(button, [&](SelectionDialog *dialog) {
         FIND_CHILD(rows, QListWidget, dialog, list);
         support::clickRow(rows, 3);
-        press(dialog, "Button1");
+        support::press(dialog, QStringLiteral("Button1"));
     }));
     QCOMPARE(working(), before);
-    QCOMPARE(control<QLabel>(qPrintable(label))->text(), shown);
+    QCOMPARE(control<QLabel>(label)->text(), shown);
 }
 
 void CharacterPageTest::doubleClickConfirmsOnlyWhenChosen_data()

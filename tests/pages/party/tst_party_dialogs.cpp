@@ -1,8 +1,11 @@
-#include "party_test_window.h"
-
+#include "app/main_window.h"
 #include "pages/party/chest_dialog.h"
 #include "pages/party/learned_magic_dialog.h"
 #include "pages/party/name_entry_dialog.h"
+#include "support/editor_session.h"
+#include "support/page_images.h"
+#include "support/slot_bytes.h"
+#include "support/test_support.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 
@@ -10,11 +13,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
-using party::byteAt;
-using party::bytesAt;
-using party::setBytes;
+#include <memory>
+
+using fixtures::byteAt;
+using fixtures::bytesAt;
+using fixtures::setBytesAt;
 
 namespace {
 
@@ -82,14 +89,14 @@ private slots:
     void cancelWritesNothing();
 
 private:
-    std::unique_ptr<party::Window> m_window;
+    std::unique_ptr<support::EditorSession> m_session;
 };
 
 void PartyDialogsTest::init()
 {
-    m_window.reset();
-    m_window = std::make_unique<party::Window>();
-    QVERIFY(QTest::qWaitForWindowActive(m_window->window()));
+    m_session.reset();
+    m_session = std::make_unique<support::EditorSession>();
+    QVERIFY(m_session->window()->isActiveWindow());
 }
 
 // --- Learned magic ------------------------------------------------------------------------------
@@ -123,17 +130,17 @@ void PartyDialogsTest::magicBoxesFollowTheBits()
     QFETCH(QByteArray, lowBack);
     QFETCH(QByteArray, highBack);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x450, low);
-    setBytes(image, 0x460, high);
-    QVERIFY(m_window->open(image));
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x450, low);
+    setBytesAt(image, 0x460, high);
+    QVERIFY(m_session->open(image, support::PartyPage));
     QList<int> seen;
-    QVERIFY(m_window->answer<LearnedMagicDialog>("ButtonParty3", [&](LearnedMagicDialog *dialog) {
+    QVERIFY(m_session->answer<LearnedMagicDialog>("ButtonParty3", [&](LearnedMagicDialog *dialog) {
         seen = checkedBoxes(dialog);
-        party::press(dialog, QStringLiteral("Button2"));
+        support::press(dialog, QStringLiteral("Button2"));
     }));
     QCOMPARE(seen, checked);
-    const QByteArray saved = m_window->saveAndReadBack();
+    const QByteArray saved = m_session->saveAndReadBack();
     QCOMPARE(bytesAt(saved, 0x450, 12), lowBack);
     QCOMPARE(bytesAt(saved, 0x460, 4), highBack);
     QCOMPARE(bytesAt(saved, 0x45C, 4), bytesAt(image, 0x45C, 4));
@@ -161,23 +168,23 @@ void PartyDialogsTest::magicGroupButtons()
     QFETCH(int, first);
     QFETCH(int, last);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x450, QByteArray(12, '\0'));
-    setBytes(image, 0x460, QByteArray(4, '\0'));
-    QVERIFY(m_window->open(image));
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x450, QByteArray(12, '\0'));
+    setBytesAt(image, 0x460, QByteArray(4, '\0'));
+    QVERIFY(m_session->open(image, support::PartyPage));
     QList<QList<int>> steps;
-    QVERIFY(m_window->answer<LearnedMagicDialog>("ButtonParty3", [&](LearnedMagicDialog *dialog) {
+    QVERIFY(m_session->answer<LearnedMagicDialog>("ButtonParty3", [&](LearnedMagicDialog *dialog) {
         // One box of the range, one outside it (when there is an outside).
         const int outside = last < 125 ? 125 : 0;
         for (int b : {first + 1, outside}) {
             if (auto *box = support::findChildNamed<QCheckBox>(dialog, QStringLiteral("CheckBox%1").arg(b)))
                 box->setChecked(true);
         }
-        party::press(dialog, button);
+        support::press(dialog, button);
         steps << checkedBoxes(dialog);
-        party::press(dialog, button);
+        support::press(dialog, button);
         steps << checkedBoxes(dialog);
-        party::press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button1"));
     }));
     QList<int> all = range(first, last);
     QList<int> rest;
@@ -186,13 +193,13 @@ void PartyDialogsTest::magicGroupButtons()
         rest << 125;
     }
     QCOMPARE(steps, (QList<QList<int>>{all, rest}));
-    QCOMPARE(bytesAt(m_window->working(), 0x450, 12), QByteArray(12, '\0'));
+    QCOMPARE(bytesAt(m_session->working(), 0x450, 12), QByteArray(12, '\0'));
 }
 
 void PartyDialogsTest::magicLayout()
 {
-    QVERIFY(m_window->open(party::makeSlot()));
-    QVERIFY(m_window->answer<LearnedMagicDialog>("ButtonParty3", [](LearnedMagicDialog *dialog) {
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
+    QVERIFY(m_session->answer<LearnedMagicDialog>("ButtonParty3", [](LearnedMagicDialog *dialog) {
         const QList<QTabWidget *> tabs = dialog->findChildren<QTabWidget *>();
         QStringList captions;
         if (tabs.size() == 1) {
@@ -218,7 +225,7 @@ void PartyDialogsTest::magicLayout()
         if (dialog->windowTitle() != QStringLiteral("習得魔法") ||
             dialog->objectName() != QStringLiteral("TForm8"))
             support::reportModalProblem(QStringLiteral("title"));
-        party::press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button1"));
     }));
 }
 
@@ -262,56 +269,56 @@ void PartyDialogsTest::chestLinesAreTheirBits()
     QFETCH(int, offset);
     QFETCH(int, bit);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x4D4, QByteArray(32, '\0'));
-    QVERIFY(m_window->open(image));
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x4D4, QByteArray(32, '\0'));
+    QVERIFY(m_session->open(image, support::PartyPage));
     QString text;
-    QVERIFY(m_window->answer<ChestDialog>("ButtonParty4", [&](ChestDialog *dialog) {
+    QVERIFY(m_session->answer<ChestDialog>("ButtonParty4", [&](ChestDialog *dialog) {
         FIND_CHILD(checkList, QListWidget, dialog, list);
         QListWidgetItem *item = checkList->item(line < 0 ? checkList->count() - 1 : line);
         text = item->text();
         item->setCheckState(Qt::Checked);
-        party::press(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     QCOMPARE(text, tables::chestContent(chest));
     QByteArray expected(32, '\0');
     expected[offset - 0x4D4] = char(1 << bit);
-    QCOMPARE(bytesAt(m_window->saveAndReadBack(), 0x4D4, 32), expected);
+    QCOMPARE(bytesAt(m_session->saveAndReadBack(), 0x4D4, 32), expected);
     // One chest of 252 is 0 %.
-    QCOMPARE(m_window->control<QLabel>("Label25")->text(), QStringLiteral("0%"));
+    QCOMPARE(m_session->control<QLabel>("Label25")->text(), QStringLiteral("0%"));
 }
 
 void PartyDialogsTest::chestOkRewritesTheBlockAndTheRate()
 {
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x4D4, QByteArray(32, '\xFF'));
-    QVERIFY(m_window->open(image));
-    auto *rate = m_window->control<QLabel>("Label25");
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x4D4, QByteArray(32, '\xFF'));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *rate = m_session->control<QLabel>("Label25");
     QCOMPARE(rate->text(), QStringLiteral("100%"));
     // Unchanged: nothing is written, the four spare bits included.
-    QVERIFY(m_window->answer<ChestDialog>(
-        "ButtonParty4", [](ChestDialog *dialog) { party::press(dialog, QStringLiteral("Button3")); }));
-    QCOMPARE(bytesAt(m_window->working(), 0x4D4, 32), QByteArray(32, '\xFF'));
-    QVERIFY(!m_window->window()->isWindowModified());
+    QVERIFY(m_session->answer<ChestDialog>(
+        "ButtonParty4", [](ChestDialog *dialog) { support::press(dialog, QStringLiteral("Button3")); }));
+    QCOMPARE(bytesAt(m_session->working(), 0x4D4, 32), QByteArray(32, '\xFF'));
+    QVERIFY(!m_session->window()->isWindowModified());
     // One unticked: 251 of 252 is 99 %.
-    QVERIFY(m_window->answer<ChestDialog>("ButtonParty4", [](ChestDialog *dialog) {
+    QVERIFY(m_session->answer<ChestDialog>("ButtonParty4", [](ChestDialog *dialog) {
         FIND_CHILD(list, QListWidget, dialog, "CheckListBox29");
         list->item(5)->setCheckState(Qt::Unchecked);
-        party::press(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     QCOMPARE(rate->text(), QStringLiteral("99%"));
-    const QByteArray saved = m_window->saveAndReadBack();
+    const QByteArray saved = m_session->saveAndReadBack();
     // Chest 160 = bit 0 of 0x4E8.
     QCOMPARE(byteAt(saved, 0x4E8), quint8(0xFE));
 }
 
 void PartyDialogsTest::chestAllToggles()
 {
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x4D4, QByteArray(31, '\xFF') + QByteArray(1, '\x07'));
-    QVERIFY(m_window->open(image));
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x4D4, QByteArray(31, '\xFF') + QByteArray(1, '\x07'));
+    QVERIFY(m_session->open(image, support::PartyPage));
     QList<int> ticked;
-    QVERIFY(m_window->answer<ChestDialog>("ButtonParty4", [&](ChestDialog *dialog) {
+    QVERIFY(m_session->answer<ChestDialog>("ButtonParty4", [&](ChestDialog *dialog) {
         auto count = [dialog] {
             int n = 0;
             for (int l = 1; l <= 37; ++l) {
@@ -323,67 +330,67 @@ void PartyDialogsTest::chestAllToggles()
             return n;
         };
         ticked << count();
-        party::press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button1"));
         ticked << count();
-        party::press(dialog, QStringLiteral("Button1"));
+        support::press(dialog, QStringLiteral("Button1"));
         ticked << count();
-        party::press(dialog, QStringLiteral("Button3"));
+        support::press(dialog, QStringLiteral("Button3"));
     }));
     QCOMPARE(ticked, (QList<int>{251, 252, 0}));
-    QCOMPARE(bytesAt(m_window->working(), 0x4D4, 32), QByteArray(32, '\0'));
-    QCOMPARE(m_window->control<QLabel>("Label25")->text(), QStringLiteral("0%"));
+    QCOMPARE(bytesAt(m_session->working(), 0x4D4, 32), QByteArray(32, '\0'));
+    QCOMPARE(m_session->control<QLabel>("Label25")->text(), QStringLiteral("0%"));
 }
 
 // --- Name entry ---------------------------------------------------------------------------------
 
 void PartyDialogsTest::nameEntryWritesTheCodes()
 {
-    QVERIFY(m_window->open(party::makeSlot()));
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
     QString preview;
-    QVERIFY(m_window->answer<NameEntryDialog>("ButtonName2", [&](NameEntryDialog *dialog) {
+    QVERIFY(m_session->answer<NameEntryDialog>("ButtonName2", [&](NameEntryDialog *dialog) {
         pressChart(dialog, QStringLiteral("ハ"));
         pressChart(dialog, QStringLiteral("(空白)"));
         pressChart(dialog, QStringLiteral("‥"));
         FIND_CHILD(panel, QLabel, dialog, "Panel1");
         preview = panel->text();
-        party::press(dialog, QStringLiteral("Button218"));
+        support::press(dialog, QStringLiteral("Button218"));
     }));
     QCOMPARE(preview, QStringLiteral("ハ　‥"));
-    auto *label = m_window->control<QLabel>("LabelName7");
+    auto *label = m_session->control<QLabel>("LabelName7");
     QCOMPARE(label->text(), QStringLiteral("ハ　‥"));
-    const QByteArray saved = m_window->saveAndReadBack();
+    const QByteArray saved = m_session->saveAndReadBack();
     QCOMPARE(bytesAt(saved, 0x496, 6), QByteArray("\x60\xFF\xC7\xFF\xFF\xFF", 6));
     // Shown again from the slot, the display forms.
-    QVERIFY(m_window->trigger("N21"));
-    QVERIFY(m_window->trigger("N11"));
+    QVERIFY(m_session->trigger("N21"));
+    QVERIFY(m_session->trigger("N11"));
     QCOMPARE(label->text(), QStringLiteral("ハ ・・   "));
 
     // OK with nothing entered: six blanks, an all-space label.
-    QVERIFY(m_window->answer<NameEntryDialog>(
-        "ButtonName5", [](NameEntryDialog *dialog) { party::press(dialog, QStringLiteral("Button218")); }));
-    QCOMPARE(bytesAt(m_window->working(), 0x4A8, 6), QByteArray(6, '\xFF'));
-    QCOMPARE(m_window->control<QLabel>("LabelName10")->text(), QString());
+    QVERIFY(m_session->answer<NameEntryDialog>(
+        "ButtonName5", [](NameEntryDialog *dialog) { support::press(dialog, QStringLiteral("Button218")); }));
+    QCOMPARE(bytesAt(m_session->working(), 0x4A8, 6), QByteArray(6, '\xFF'));
+    QCOMPARE(m_session->control<QLabel>("LabelName10")->text(), QString());
 }
 
 void PartyDialogsTest::nameEntryLimitsAndTakesBack()
 {
-    QVERIFY(m_window->open(party::makeSlot()));
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
     QStringList previews;
-    QVERIFY(m_window->answer<NameEntryDialog>("ButtonName1", [&](NameEntryDialog *dialog) {
+    QVERIFY(m_session->answer<NameEntryDialog>("ButtonName1", [&](NameEntryDialog *dialog) {
         FIND_CHILD(panel, QLabel, dialog, "Panel1");
-        party::press(dialog, QStringLiteral("Button216")); // nothing to take back
+        support::press(dialog, QStringLiteral("Button216")); // nothing to take back
         previews << panel->text();
         for (const QString &caption : {"あ", "い", "う", "え", "お", "か", "き"})
             pressChart(dialog, caption);
         previews << panel->text();
-        party::press(dialog, QStringLiteral("Button216"));
-        party::press(dialog, QStringLiteral("Button216"));
+        support::press(dialog, QStringLiteral("Button216"));
+        support::press(dialog, QStringLiteral("Button216"));
         pressChart(dialog, QStringLiteral("!"));
         previews << panel->text();
-        party::press(dialog, QStringLiteral("Button218"));
+        support::press(dialog, QStringLiteral("Button218"));
     }));
     QCOMPARE(previews, (QStringList{QString(), QStringLiteral("あいうえおか"), QStringLiteral("あいうえ!")}));
-    QCOMPARE(bytesAt(m_window->working(), 0x490, 6), QByteArray("\x8B\x8D\x89\x8F\xC9\xFF", 6));
+    QCOMPARE(bytesAt(m_session->working(), 0x490, 6), QByteArray("\x8B\x8D\x89\x8F\xC9\xFF", 6));
 }
 
 void PartyDialogsTest::nameEntryChartHasEveryCode()
@@ -440,10 +447,10 @@ void PartyDialogsTest::cancelWritesNothing()
     QFETCH(QString, cancel);
     QFETCH(QString, label);
 
-    QVERIFY(m_window->open(party::makeSlot()));
-    const QByteArray before = m_window->working();
-    const QString shown = m_window->control<QLabel>(label)->text();
-    QVERIFY(m_window->answer<QDialog>(qPrintable(button), [&](QDialog *dialog) {
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
+    const QByteArray before = m_session->working();
+    const QString shown = m_session->control<QLabel>(label)->text();
+    QVERIFY(m_session->answer<QDialog>(button, [&](QDialog *dialog) {
         // Change everything the dialog offers first.
         for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
             box->setChecked(!box->isChecked());
@@ -455,10 +462,10 @@ void PartyDialogsTest::cancelWritesNothing()
         if (cancel.isEmpty())
             dialog->close();
         else
-            party::press(dialog, cancel);
+            support::press(dialog, cancel);
     }));
-    QCOMPARE(m_window->working(), before);
-    QCOMPARE(m_window->control<QLabel>(label)->text(), shown);
+    QCOMPARE(m_session->working(), before);
+    QCOMPARE(m_session->control<QLabel>(label)->text(), shown);
 }
 
 QTEST_MAIN(PartyDialogsTest)

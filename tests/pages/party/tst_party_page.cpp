@@ -1,17 +1,25 @@
-#include "party_test_window.h"
-
+#include "app/main_window.h"
+#include "support/editor_session.h"
+#include "support/page_images.h"
+#include "support/slot_bytes.h"
+#include "support/test_support.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
+#include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
-using party::byteAt;
-using party::bytesAt;
-using party::setBytes;
+#include <memory>
+
+using fixtures::byteAt;
+using fixtures::bytesAt;
+using fixtures::setBytesAt;
 
 namespace {
 
@@ -77,14 +85,14 @@ private slots:
     void defaultNamesButtonWritesAllFive();
 
 private:
-    std::unique_ptr<party::Window> m_window;
+    std::unique_ptr<support::EditorSession> m_session;
 };
 
 void PartyPageTest::init()
 {
-    m_window.reset();
-    m_window = std::make_unique<party::Window>();
-    QVERIFY(QTest::qWaitForWindowActive(m_window->window()));
+    m_session.reset();
+    m_session = std::make_unique<support::EditorSession>();
+    QVERIFY(m_session->window()->isActiveWindow());
 }
 
 // --- Controls -----------------------------------------------------------------------------------
@@ -102,21 +110,21 @@ void PartyPageTest::controlsCarryTheirNamesAndCaptions()
         {"ButtonName6", "適正化"},
     };
     for (const Expected &expected : buttons) {
-        auto *button = m_window->control<QPushButton>(expected.name);
+        auto *button = m_session->control<QPushButton>(expected.name);
         QVERIFY2(button, expected.name);
         QCOMPARE(button->text(), QString::fromUtf8(expected.text));
     }
-    auto *inventory = m_window->control<QListWidget>("ListBoxParty");
+    auto *inventory = m_session->control<QListWidget>("ListBoxParty");
     QVERIFY(inventory);
     QCOMPARE(inventory->count(), 256);
     for (int i = 0; i < 256; ++i)
         QCOMPARE(inventory->item(i)->text(), QStringLiteral("（空白）"));
-    QCOMPARE(m_window->control<QGroupBox>("GroupBoxItem")->title(), QStringLiteral("アイテム"));
-    QCOMPARE(m_window->control<QGroupBox>("GroupBoxName")->title(), QStringLiteral("名前"));
-    QCOMPARE(m_window->control<QLabel>("Label25")->text(), QStringLiteral("0%"));
-    QVERIFY(m_window->control<QLabel>("Label25")->alignment() & Qt::AlignRight);
-    QCOMPARE(m_window->control<QListWidget>("CheckListBoxParty1")->count(), 22);
-    QCOMPARE(m_window->control<QListWidget>("CheckListBoxParty2")->count(), 19);
+    QCOMPARE(m_session->control<QGroupBox>("GroupBoxItem")->title(), QStringLiteral("アイテム"));
+    QCOMPARE(m_session->control<QGroupBox>("GroupBoxName")->title(), QStringLiteral("名前"));
+    QCOMPARE(m_session->control<QLabel>("Label25")->text(), QStringLiteral("0%"));
+    QVERIFY(m_session->control<QLabel>("Label25")->alignment() & Qt::AlignRight);
+    QCOMPARE(m_session->control<QListWidget>("CheckListBoxParty1")->count(), 22);
+    QCOMPARE(m_session->control<QListWidget>("CheckListBoxParty2")->count(), 19);
 
     struct Field {
         const char *name;
@@ -127,17 +135,17 @@ void PartyPageTest::controlsCarryTheirNamesAndCaptions()
                             {"NumberEditParty7", 65535}, {"NumberEditParty6", 16777215},
                             {"NumberEditParty5", 65535}, {"NumberEditParty4", 65535}};
     for (const Field &field : fields) {
-        auto *edit = m_window->control<NumberEdit>(field.name);
+        auto *edit = m_session->control<NumberEdit>(field.name);
         QVERIFY2(edit, field.name);
         QCOMPARE(edit->maximum(), field.maximum);
     }
     // Default names at the left of each row.
     const char *defaults[] = {"LabelName1", "LabelName2", "LabelName3", "LabelName4", "Label24"};
     for (int hero = 0; hero < 5; ++hero)
-        QCOMPARE(m_window->control<QLabel>(defaults[hero])->text(), tables::heroDefaultName(hero));
+        QCOMPARE(m_session->control<QLabel>(defaults[hero])->text(), tables::heroDefaultName(hero));
     // Captions beside the fields, the currency among them.
     QStringList captions;
-    for (const QLabel *label : m_window->control<QWidget>("TabSheet2")->findChildren<QLabel *>())
+    for (const QLabel *label : m_session->control<QWidget>("TabSheet2")->findChildren<QLabel *>())
         captions << label->text();
     for (const QString &caption :
          {tables::currencyName(), QStringLiteral("プレイ時間"), QStringLiteral("時間"), QStringLiteral("分"),
@@ -149,9 +157,9 @@ void PartyPageTest::controlsCarryTheirNamesAndCaptions()
 
 void PartyPageTest::unchangedSaveKeepsTheSlot()
 {
-    const QByteArray image = party::makeSlot();
-    QVERIFY(m_window->open(image));
-    const QByteArray saved = m_window->saveAndReadBack();
+    const QByteArray image = fixtures::makePartyPageImage();
+    QVERIFY(m_session->open(image, support::PartyPage));
+    const QByteArray saved = m_session->saveAndReadBack();
     // The party page's part of the shown slot, and the other slots whole (the character records
     // and the position and vehicles from 0x553 on belong to the other pages).
     QCOMPARE(bytesAt(saved, 0x140, 0x553 - 0x140), bytesAt(image, 0x140, 0x553 - 0x140));
@@ -162,11 +170,11 @@ void PartyPageTest::unchangedSaveKeepsTheSlot()
 
 void PartyPageTest::inventoryLines()
 {
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x140, QByteArray("\x00\x80\x20\x01", 4));
-    setBytes(image, 0x240, QByteArray("\x07\x03\x0C\x00", 4));
-    QVERIFY(m_window->open(image));
-    auto *list = m_window->control<QListWidget>("ListBoxParty");
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x140, QByteArray("\x00\x80\x20\x01", 4));
+    setBytesAt(image, 0x240, QByteArray("\x07\x03\x0C\x00", 4));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *list = m_session->control<QListWidget>("ListBoxParty");
     QCOMPARE(list->item(0)->text(), QStringLiteral("（空白）"));
     QCOMPARE(list->item(1)->text(), QStringLiteral("（空白）:3個"));
     QCOMPARE(list->item(2)->text(), line(0x20, 12));
@@ -175,28 +183,28 @@ void PartyPageTest::inventoryLines()
 
 void PartyPageTest::fillWithZeroDoesNothing()
 {
-    QVERIFY(m_window->open(party::makeSlot()));
-    auto *list = m_window->control<QListWidget>("ListBoxParty");
-    const QByteArray before = m_window->working();
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
+    auto *list = m_session->control<QListWidget>("ListBoxParty");
+    const QByteArray before = m_session->working();
     const QString first = list->item(0)->text();
-    QCOMPARE(m_window->control<NumberEdit>("NumberEditItem")->value(), 0);
-    QVERIFY(m_window->click("ButtonItem1"));
-    QCOMPARE(m_window->working(), before);
+    QCOMPARE(m_session->control<NumberEdit>("NumberEditItem")->value(), 0);
+    QVERIFY(m_session->click("ButtonItem1"));
+    QCOMPARE(m_session->working(), before);
     QCOMPARE(list->item(0)->text(), first);
 }
 
 void PartyPageTest::fillThenTidyLeavesTheGaps()
 {
-    QVERIFY(m_window->open(party::makeSlot()));
-    auto *list = m_window->control<QListWidget>("ListBoxParty");
-    m_window->type("NumberEditItem", QStringLiteral("99"));
-    QVERIFY(m_window->click("ButtonItem1"));
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
+    auto *list = m_session->control<QListWidget>("ListBoxParty");
+    m_session->type("NumberEditItem", QStringLiteral("99"));
+    QVERIFY(m_session->click("ButtonItem1"));
     // Every line shows the count, line 0 too.
     QCOMPARE(list->item(0)->text(), QStringLiteral("（空白）:99個"));
     QCOMPARE(list->item(0x62)->text(), line(0x62, 99));
 
-    QVERIFY(m_window->click("ButtonItem2"));
-    const QByteArray saved = m_window->saveAndReadBack();
+    QVERIFY(m_session->click("ButtonItem2"));
+    const QByteArray saved = m_session->saveAndReadBack();
     for (int i = 0; i < 256; ++i) {
         const bool gap = unobtainable(i);
         QCOMPARE(byteAt(saved, 0x140 + i), quint8(gap ? 0 : i));
@@ -223,18 +231,18 @@ void PartyPageTest::tidyClearsByItemOrCount()
     QFETCH(int, count);
     QFETCH(bool, cleared);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x140, QByteArray(256, char(0x30)));
-    setBytes(image, 0x240, QByteArray(256, char(2)));
-    setBytes(image, 0x140 + 10, QByteArray(1, char(item)));
-    setBytes(image, 0x240 + 10, QByteArray(1, char(count)));
-    QVERIFY(m_window->open(image));
-    QVERIFY(m_window->click("ButtonItem2"));
-    const QByteArray saved = m_window->saveAndReadBack();
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x140, QByteArray(256, char(0x30)));
+    setBytesAt(image, 0x240, QByteArray(256, char(2)));
+    setBytesAt(image, 0x140 + 10, QByteArray(1, char(item)));
+    setBytesAt(image, 0x240 + 10, QByteArray(1, char(count)));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    QVERIFY(m_session->click("ButtonItem2"));
+    const QByteArray saved = m_session->saveAndReadBack();
     QCOMPARE(byteAt(saved, 0x140 + 10), quint8(cleared ? 0 : item));
     QCOMPARE(byteAt(saved, 0x240 + 10), quint8(cleared ? 0 : count));
     QCOMPARE(bytesAt(saved, 0x140, 10), QByteArray(10, char(0x30)));
-    QCOMPARE(m_window->control<QListWidget>("ListBoxParty")->item(10)->text(),
+    QCOMPARE(m_session->control<QListWidget>("ListBoxParty")->item(10)->text(),
              cleared ? QStringLiteral("（空白）") : line(item, count));
 }
 
@@ -249,12 +257,12 @@ void PartyPageTest::dialogEditsOneLine()
 {
     QFETCH(bool, accept);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x140 + 5, QByteArray(1, char(0x22)));
-    setBytes(image, 0x240 + 5, QByteArray(1, char(4)));
-    QVERIFY(m_window->open(image));
-    auto *list = m_window->control<QListWidget>("ListBoxParty");
-    const QByteArray before = m_window->working();
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x140 + 5, QByteArray(1, char(0x22)));
+    setBytesAt(image, 0x240 + 5, QByteArray(1, char(4)));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *list = m_session->control<QListWidget>("ListBoxParty");
+    const QByteArray before = m_session->working();
 
     bool preset = false;
     support::ModalAnswer answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
@@ -262,52 +270,52 @@ void PartyPageTest::dialogEditsOneLine()
                  dialog->count() == 4;
         dialog->setIdentifier(0x00);
         dialog->showCount(7);
-        party::press(dialog, accept ? QStringLiteral("Button2") : QStringLiteral("Button1"));
+        support::press(dialog, accept ? QStringLiteral("Button2") : QStringLiteral("Button1"));
     });
     support::doubleClickRow(list, 5);
     VERIFY_MODAL_ANSWERED(answer);
     QVERIFY(preset);
     if (!accept) {
-        QCOMPARE(m_window->working(), before);
+        QCOMPARE(m_session->working(), before);
         QCOMPARE(list->item(5)->text(), line(0x22, 4));
         return;
     }
     // The empty identifier shows no count, but its count byte stays.
     QCOMPARE(list->item(5)->text(), QStringLiteral("（空白）"));
-    const QByteArray saved = m_window->saveAndReadBack();
+    const QByteArray saved = m_session->saveAndReadBack();
     QCOMPARE(byteAt(saved, 0x145), quint8(0x00));
     QCOMPARE(byteAt(saved, 0x245), quint8(7));
 }
 
 void PartyPageTest::revertRestoresBothArrays()
 {
-    const QByteArray image = party::makeSlot();
-    QVERIFY(m_window->open(image));
-    auto *list = m_window->control<QListWidget>("ListBoxParty");
+    const QByteArray image = fixtures::makePartyPageImage();
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *list = m_session->control<QListWidget>("ListBoxParty");
     const QString first = list->item(0)->text();
-    m_window->type("NumberEditItem", QStringLiteral("5"));
-    QVERIFY(m_window->click("ButtonItem1"));
-    QVERIFY(m_window->click("ButtonItem2"));
-    QVERIFY(m_window->click("ButtonItem3"));
-    QCOMPARE(bytesAt(m_window->working(), 0x140, 512), bytesAt(image, 0x140, 512));
+    m_session->type("NumberEditItem", QStringLiteral("5"));
+    QVERIFY(m_session->click("ButtonItem1"));
+    QVERIFY(m_session->click("ButtonItem2"));
+    QVERIFY(m_session->click("ButtonItem3"));
+    QCOMPARE(bytesAt(m_session->working(), 0x140, 512), bytesAt(image, 0x140, 512));
     QCOMPARE(list->item(0)->text(), first);
 }
 
 void PartyPageTest::fillCountCycles()
 {
-    QVERIFY(m_window->open(party::makeSlot()));
-    auto *edit = m_window->control<NumberEdit>("NumberEditItem");
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
+    auto *edit = m_session->control<NumberEdit>("NumberEditItem");
     QList<int> seen;
     for (int i = 0; i < 3; ++i) {
         QTest::mouseDClick(edit, Qt::LeftButton);
         seen << edit->value();
     }
     QCOMPARE(seen, (QList<int>{99, 0, 99}));
-    m_window->type("NumberEditItem", QStringLiteral("50"));
+    m_session->type("NumberEditItem", QStringLiteral("50"));
     QTest::mouseDClick(edit, Qt::LeftButton);
     QCOMPARE(edit->value(), 99);
     // The count stays over a slot change.
-    QVERIFY(m_window->trigger("N21"));
+    QVERIFY(m_session->trigger("N21"));
     QCOMPARE(edit->value(), 99);
 }
 
@@ -345,14 +353,14 @@ void PartyPageTest::countersShowAndStore()
     QFETCH(QString, typed);
     QFETCH(QByteArray, storedBack);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, offset, stored);
-    QVERIFY(m_window->open(image));
-    auto *edit = m_window->control<NumberEdit>(name);
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, offset, stored);
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *edit = m_session->control<NumberEdit>(name);
     QVERIFY(edit);
     QCOMPARE(edit->value(), shown);
-    m_window->type(qPrintable(name), typed);
-    const QByteArray saved = m_window->saveAndReadBack();
+    m_session->type(name, typed);
+    const QByteArray saved = m_session->saveAndReadBack();
     QCOMPARE(bytesAt(saved, offset, storedBack.size()), storedBack);
     // Neighbours untouched.
     QCOMPARE(byteAt(saved, offset - 1), byteAt(image, offset - 1));
@@ -377,14 +385,14 @@ void PartyPageTest::playTimeSplitsAndClamps()
     QFETCH(int, hours);
     QFETCH(int, minutes);
 
-    QByteArray image = party::makeSlot();
+    QByteArray image = fixtures::makePartyPageImage();
     QByteArray bytes(4, '\0');
     for (int i = 0; i < 4; ++i)
         bytes[i] = char((stored >> (8 * i)) & 0xFF);
-    setBytes(image, 0x44A, bytes);
-    QVERIFY(m_window->open(image));
-    QCOMPARE(m_window->control<NumberEdit>("NumberEditParty1")->value(), hours);
-    QCOMPARE(m_window->control<NumberEdit>("NumberEditParty2")->value(), minutes);
+    setBytesAt(image, 0x44A, bytes);
+    QVERIFY(m_session->open(image, support::PartyPage));
+    QCOMPARE(m_session->control<NumberEdit>("NumberEditParty1")->value(), hours);
+    QCOMPARE(m_session->control<NumberEdit>("NumberEditParty2")->value(), minutes);
     auto playTime = [](const QByteArray &file) {
         quint32 ticks = 0;
         for (int i = 0; i < 4; ++i)
@@ -392,11 +400,11 @@ void PartyPageTest::playTimeSplitsAndClamps()
         return ticks;
     };
     // Not edited: saved as it was read, seconds and all.
-    QCOMPARE(playTime(m_window->saveAndReadBack()), stored);
+    QCOMPARE(playTime(m_session->saveAndReadBack()), stored);
     // Edited: written as the hours and minutes shown.
     const int typed = minutes == 0 ? 1 : 0;
-    m_window->type("NumberEditParty2", QString::number(typed));
-    QCOMPARE(playTime(m_window->saveAndReadBack()), quint32(hours * 60 + typed) * 3600u);
+    m_session->type("NumberEditParty2", QString::number(typed));
+    QCOMPARE(playTime(m_session->saveAndReadBack()), quint32(hours * 60 + typed) * 3600u);
 }
 
 void PartyPageTest::counterDoubleClickCycles_data()
@@ -427,12 +435,12 @@ void PartyPageTest::counterDoubleClickCycles()
     QFETCH(QString, typed);
     QFETCH(QList<int>, values);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, offset, stored);
-    QVERIFY(m_window->open(image));
-    auto *edit = m_window->control<NumberEdit>(name);
-    m_window->type(qPrintable(name), typed);
-    const QByteArray before = m_window->working();
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, offset, stored);
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *edit = m_session->control<NumberEdit>(name);
+    m_session->type(name, typed);
+    const QByteArray before = m_session->working();
     QList<int> seen;
     for (int i = 0; i < values.size(); ++i) {
         QTest::mouseDClick(edit, Qt::LeftButton);
@@ -443,31 +451,31 @@ void PartyPageTest::counterDoubleClickCycles()
     QByteArray expected = before;
     for (int i = 0; i < stored.size(); ++i)
         expected[offset + i] = char((quint32(values.last()) >> (8 * i)) & 0xFF);
-    QCOMPARE(m_window->working(), expected);
+    QCOMPARE(m_session->working(), expected);
 }
 
 void PartyPageTest::moneySurvivesSlotSwitchRevertAndSave()
 {
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x447, QByteArray("\x10\x00\x00", 3));
-    QVERIFY(m_window->open(image));
-    auto *money = m_window->control<NumberEdit>("NumberEditParty3");
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x447, QByteArray("\x10\x00\x00", 3));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *money = m_session->control<NumberEdit>("NumberEditParty3");
 
     // Unstored edits are dropped by the revert.
-    m_window->type("NumberEditParty3", QStringLiteral("1234"));
-    QVERIFY(m_window->click("ButtonStatusAll"));
+    m_session->type("NumberEditParty3", QStringLiteral("1234"));
+    QVERIFY(m_session->click("ButtonStatusAll"));
     QCOMPARE(money->value(), 16);
 
     // Stored by the slot change, kept over a revert of the other slot and back.
-    m_window->type("NumberEditParty3", QStringLiteral("1234"));
-    QVERIFY(m_window->trigger("N21"));
-    QVERIFY(m_window->trigger("N11"));
+    m_session->type("NumberEditParty3", QStringLiteral("1234"));
+    QVERIFY(m_session->trigger("N21"));
+    QVERIFY(m_session->trigger("N11"));
     QCOMPARE(money->value(), 1234);
-    const QByteArray saved = m_window->saveAndReadBack();
+    const QByteArray saved = m_session->saveAndReadBack();
     QCOMPARE(bytesAt(saved, 0x447, 3), QByteArray("\xD2\x04\x00", 3));
     // Saved, the reference holds it too.
-    m_window->type("NumberEditParty3", QStringLiteral("9"));
-    QVERIFY(m_window->click("ButtonStatusAll"));
+    m_session->type("NumberEditParty3", QStringLiteral("9"));
+    QVERIFY(m_session->click("ButtonStatusAll"));
     QCOMPARE(money->value(), 1234);
 }
 
@@ -499,19 +507,19 @@ void PartyPageTest::bitListsShowAndStore()
     QFETCH(QList<int>, checked);
     QFETCH(QByteArray, storedBack);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, offset, stored);
-    QVERIFY(m_window->open(image));
-    auto *checkList = m_window->control<QListWidget>(list);
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, offset, stored);
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *checkList = m_session->control<QListWidget>(list);
     QCOMPARE(checkedEntries(checkList), checked);
-    QCOMPARE(bytesAt(m_window->saveAndReadBack(), offset, 3), storedBack);
+    QCOMPARE(bytesAt(m_session->saveAndReadBack(), offset, 3), storedBack);
 
     // A hand edit is written at once, into its own bit only.
     checkList->item(1)->setCheckState(Qt::Checked);
     QByteArray expected = storedBack;
     expected[0] = char(expected[0] | 0x40);
-    QCOMPARE(bytesAt(m_window->working(), offset, 3), expected);
-    QCOMPARE(bytesAt(m_window->saveAndReadBack(), offset, 3), expected);
+    QCOMPARE(bytesAt(m_session->working(), offset, 3), expected);
+    QCOMPARE(bytesAt(m_session->saveAndReadBack(), offset, 3), expected);
 }
 
 void PartyPageTest::allButtonsCycleThroughTheReference_data()
@@ -541,20 +549,20 @@ void PartyPageTest::allButtonsCycleThroughTheReference()
     QFETCH(QByteArray, stored);
     QFETCH(QList<int>, reference);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, offset, stored);
-    QVERIFY(m_window->open(image));
-    auto *checkList = m_window->control<QListWidget>(list);
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, offset, stored);
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *checkList = m_session->control<QListWidget>(list);
     QList<int> all;
     for (int i = 0; i < checkList->count(); ++i)
         all << i;
     // From a mixed state: all, none, the reference image's state.
     checkList->item(0)->setCheckState(Qt::Checked);
-    QVERIFY(m_window->click(qPrintable(button)));
+    QVERIFY(m_session->click(button));
     QCOMPARE(checkedEntries(checkList), all);
-    QVERIFY(m_window->click(qPrintable(button)));
+    QVERIFY(m_session->click(button));
     QCOMPARE(checkedEntries(checkList), QList<int>{});
-    QVERIFY(m_window->click(qPrintable(button)));
+    QVERIFY(m_session->click(button));
     QCOMPARE(checkedEntries(checkList), reference);
 }
 
@@ -586,13 +594,13 @@ void PartyPageTest::chestRateOnLoad()
     QFETCH(QByteArray, block);
     QFETCH(QString, rate);
 
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x4D4, block);
-    setBytes(image, 0x700 + 0x4D4, QByteArray(32, '\0'));
-    QVERIFY(m_window->open(image));
-    auto *label = m_window->control<QLabel>("Label25");
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x4D4, block);
+    setBytesAt(image, 0x4D4, QByteArray(32, '\0'), 1);
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *label = m_session->control<QLabel>("Label25");
     QCOMPARE(label->text(), rate);
-    QVERIFY(m_window->trigger("N21"));
+    QVERIFY(m_session->trigger("N21"));
     QCOMPARE(label->text(), QStringLiteral("0%"));
 }
 
@@ -600,30 +608,30 @@ void PartyPageTest::chestRateOnLoad()
 
 void PartyPageTest::storedNamesShowThroughTheCodeTable()
 {
-    QByteArray image = party::makeSlot();
-    setBytes(image, 0x490, QByteArray("\x60\xC7\xFF\x00\xF6\xFF", 6));
-    setBytes(image, 0x4A8, QByteArray("\xC9\xEE\xF0\x53\xFF\xFF", 6));
-    QVERIFY(m_window->open(image));
-    QCOMPARE(m_window->control<QLabel>("LabelName6")->text(), QStringLiteral("ハ・・ ** "));
-    QCOMPARE(m_window->control<QLabel>("LabelName10")->text(), QStringLiteral("！(竪)(鈴)0  "));
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x490, QByteArray("\x60\xC7\xFF\x00\xF6\xFF", 6));
+    setBytesAt(image, 0x4A8, QByteArray("\xC9\xEE\xF0\x53\xFF\xFF", 6));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    QCOMPARE(m_session->control<QLabel>("LabelName6")->text(), QStringLiteral("ハ・・ ** "));
+    QCOMPARE(m_session->control<QLabel>("LabelName10")->text(), QStringLiteral("！(竪)(鈴)0  "));
     for (int hero = 1; hero < 4; ++hero) {
         const QByteArray codes = bytesAt(image, 0x490 + 6 * hero, 6);
-        QCOMPARE(m_window->control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
+        QCOMPARE(m_session->control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
                  tables::decodeName(codes));
     }
 }
 
 void PartyPageTest::defaultNamesButtonWritesAllFive()
 {
-    QByteArray image = party::makeSlot();
+    QByteArray image = fixtures::makePartyPageImage();
     // Hero 0 already holds the default name; it is written all the same.
-    setBytes(image, 0x490, tables::encodeName(tables::heroDefaultName(0)));
-    QVERIFY(m_window->open(image));
-    QVERIFY(m_window->click("ButtonName6"));
-    const QByteArray saved = m_window->saveAndReadBack();
+    setBytesAt(image, 0x490, tables::encodeName(tables::heroDefaultName(0)));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    QVERIFY(m_session->click("ButtonName6"));
+    const QByteArray saved = m_session->saveAndReadBack();
     for (int hero = 0; hero < 5; ++hero) {
         QCOMPARE(bytesAt(saved, 0x490 + 6 * hero, 6), tables::encodeName(tables::heroDefaultName(hero)));
-        QCOMPARE(m_window->control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
+        QCOMPARE(m_session->control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
                  tables::heroDefaultName(hero));
     }
     QCOMPARE(bytesAt(saved, 0x4AE, 7), bytesAt(image, 0x4AE, 7));

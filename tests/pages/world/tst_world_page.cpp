@@ -1,7 +1,8 @@
 #include "app/main_window.h"
 #include "app/screenshots.h"
-#include "document/save_document.h"
+#include "support/editor_session.h"
 #include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
 #include "support/test_support.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
@@ -18,13 +19,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-using fixtures::imageOffset;
+using fixtures::byteAt;
+using fixtures::bytesAt;
+using fixtures::setByteAt;
+using fixtures::setBytesAt;
+using fixtures::setWordAt;
+using fixtures::wordAt;
 
 namespace {
 
@@ -46,22 +50,9 @@ QString name(const char *prefix, int vehicle, const char *suffix = "")
     return QLatin1String(prefix) + QLatin1String(kStems[vehicle]) + QLatin1String(suffix);
 }
 
-quint8 byteAt(const QByteArray &image, int slotOffset)
-{
-    return quint8(image[imageOffset(0, slotOffset)]);
-}
-void setByteAt(QByteArray &image, int slotOffset, int value)
-{
-    image[imageOffset(0, slotOffset)] = char(value);
-}
-void setWordAt(QByteArray &image, int slotOffset, int value)
-{
-    setByteAt(image, slotOffset, value & 0xFF);
-    setByteAt(image, slotOffset + 1, (value >> 8) & 0xFF);
-}
 QByteArray worldArea(const QByteArray &image)
 {
-    return image.mid(imageOffset(0, kFlagsA), kTimer + 1 - kFlagsA);
+    return bytesAt(image, kFlagsA, kTimer + 1 - kFlagsA);
 }
 
 // A slot whose world fields hold what the page writes back unchanged: the party on world 2 at
@@ -81,18 +72,6 @@ QByteArray makeWorld()
     }
     setByteAt(image, kTimer, 30);
     return image;
-}
-
-// Presses a button of an open dialog; when it is missing the problem is recorded and the dialog
-// rejected, so that it always ends.
-void press(QDialog *dialog, const char *button)
-{
-    if (auto *found = support::findChildNamed<QPushButton>(dialog, QLatin1String(button))) {
-        QTest::mouseClick(found, Qt::LeftButton);
-        return;
-    }
-    support::reportModalProblem(QStringLiteral("the dialog has no %1").arg(QLatin1String(button)));
-    dialog->reject();
 }
 
 } // namespace
@@ -132,67 +111,21 @@ private slots:
     void screenshotsPictureTheDestinationDialog();
 
 private:
-    bool open(const QByteArray &image);
-    template <typename T> T *control(const QString &objectName) const
-    {
-        return support::findChildNamed<T>(m_window.get(), objectName);
-    }
-    NumberEdit *field(const QString &objectName) const { return control<NumberEdit>(objectName); }
-    void type(const QString &objectName, const QString &text);
-    QByteArray saveAndReadBack();
-    bool clickGather();
+    bool open(const QByteArray &image) { return m_session->open(image, support::WorldPage); }
+    template <typename T> T *control(const QString &name) const { return m_session->control<T>(name); }
+    NumberEdit *field(const QString &name) const { return m_session->field(name); }
+    void type(const QString &name, const QString &text) { m_session->type(name, text); }
+    QByteArray saveAndReadBack() { return m_session->saveAndReadBack(); }
+    bool clickGather() { return m_session->click(QStringLiteral("ButtonEx1")); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<MainWindow> m_window;
-    QString m_path;
+    std::unique_ptr<support::EditorSession> m_session;
 };
 
 void WorldPageTest::init()
 {
-    m_window.reset();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<MainWindow>(QDir(m_dir->path()).filePath(QStringLiteral("editor.ini")));
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-bool WorldPageTest::open(const QByteArray &image)
-{
-    m_path = fixtures::writeFile(*m_dir, QStringLiteral("save.srm"), image);
-    m_window->openFile(m_path);
-    auto *pages = control<QTabWidget>(QStringLiteral("PageControl"));
-    if (!pages || !pages->isVisible())
-        return false;
-    pages->setCurrentIndex(2);
-    return pages->currentWidget()->objectName() == QLatin1String("TabSheet3");
-}
-
-void WorldPageTest::type(const QString &objectName, const QString &text)
-{
-    NumberEdit *edit = field(objectName);
-    QVERIFY2(edit, qPrintable(objectName));
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-QByteArray WorldPageTest::saveAndReadBack()
-{
-    auto *save = control<QAction>(QStringLiteral("Save1"));
-    if (!save)
-        return {};
-    save->trigger();
-    return fixtures::readFile(m_path);
-}
-
-bool WorldPageTest::clickGather()
-{
-    auto *gather = control<QPushButton>(QStringLiteral("ButtonEx1"));
-    if (!gather)
-        return false;
-    QTest::mouseClick(gather, Qt::LeftButton);
-    return true;
+    m_session.reset();
+    m_session = std::make_unique<support::EditorSession>();
+    QVERIFY(m_session->window()->isActiveWindow());
 }
 
 // --- Controls and layout ------------------------------------------------------------------------
@@ -221,7 +154,7 @@ void WorldPageTest::controlsCarryTheirNamesAndCaptions()
         auto *group = control<QGroupBox>(name("GroupBox", v));
         QVERIFY2(group, qPrintable(name("GroupBox", v)));
         QCOMPARE(group->title(), captions[v]);
-        places << group->mapTo(m_window.get(), QPoint(0, 0));
+        places << group->mapTo(m_session->window(), QPoint(0, 0));
         auto *owned = support::findChildNamed<QCheckBox>(group, name("CheckBox", v));
         auto *world = support::findChildNamed<QComboBox>(group, name("ComboBox", v));
         auto *x = support::findChildNamed<NumberEdit>(group, name("NumberEdit", v, "1"));
@@ -252,7 +185,7 @@ void WorldPageTest::controlsCarryTheirNamesAndCaptions()
         auto *box = control<QCheckBox>(QStringLiteral("CheckBoxEx%1").arg(i + 1));
         QVERIFY(box);
         QCOMPARE(box->text(), flagCaptions[i]);
-        const int y = box->mapTo(m_window.get(), QPoint(0, 0)).y();
+        const int y = box->mapTo(m_session->window(), QPoint(0, 0)).y();
         QVERIFY2(y > previousY && y > places[5].y(), "one column under the vehicles");
         previousY = y;
     }
@@ -261,7 +194,7 @@ void WorldPageTest::controlsCarryTheirNamesAndCaptions()
     auto *timerLabel = control<QLabel>(QStringLiteral("Label39"));
     QVERIFY(timerLabel);
     QVERIFY(timerLabel->text().endsWith(QStringLiteral("城：残り時間")));
-    QVERIFY(timerLabel->mapTo(m_window.get(), QPoint(0, 0)).y() > previousY);
+    QVERIFY(timerLabel->mapTo(m_session->window(), QPoint(0, 0)).y() > previousY);
     QVERIFY(control<QLabel>(QStringLiteral("Label45")));
 }
 
@@ -297,7 +230,7 @@ void WorldPageTest::pageFitsAndLeavesTheRevertButtonFree()
 void WorldPageTest::hintsExplainTheButtons()
 {
     QVERIFY(open(makeWorld()));
-    QStatusBar *statusBar = m_window->statusBar();
+    QStatusBar *statusBar = m_session->window()->statusBar();
     auto *gather = control<QPushButton>(QStringLiteral("ButtonEx1"));
     auto *move = control<QPushButton>(QStringLiteral("ButtonEx2"));
     QTest::mouseMove(gather, gather->rect().center());
@@ -401,7 +334,7 @@ void WorldPageTest::vehicleRecordsShowAndStore()
     QFETCH(QByteArray, written);
 
     QByteArray image = makeWorld();
-    image.replace(imageOffset(0, kVehicles + 4 * vehicle), 4, stored);
+    setBytesAt(image, kVehicles + 4 * vehicle, stored);
     QVERIFY(open(image));
     QCOMPARE(control<QCheckBox>(name("CheckBox", vehicle))->isChecked(), owned);
     QCOMPARE(control<QComboBox>(name("ComboBox", vehicle))->currentIndex(), world);
@@ -409,7 +342,7 @@ void WorldPageTest::vehicleRecordsShowAndStore()
     QCOMPARE(field(name("NumberEdit", vehicle, "2"))->value(), int(quint8(stored[3])));
 
     const QByteArray file = saveAndReadBack();
-    QCOMPARE(file.mid(imageOffset(0, kVehicles + 4 * vehicle), 4).toHex(), written.toHex());
+    QCOMPARE(bytesAt(file, kVehicles + 4 * vehicle, 4).toHex(), written.toHex());
 }
 
 void WorldPageTest::vehicleEditsAreStored()
@@ -425,13 +358,13 @@ void WorldPageTest::vehicleEditsAreStored()
     type(QStringLiteral("NumberEditShip2"), QStringLiteral("7"));
 
     // Each change is in the working image at once: the save writes what it holds.
-    const QByteArray edited = m_window->document()->working().bytes();
+    const QByteArray edited = m_session->working();
     const QByteArray file = saveAndReadBack();
     QCOMPARE(worldArea(file), worldArea(edited));
-    QCOMPARE(file.mid(imageOffset(0, 0x5ED), 4).toHex(), QByteArray("5480ff07"));
-    QCOMPARE(file.mid(imageOffset(0, 0x5E9), 4).toHex(), QByteArray("1000") + QByteArray("0d17"));
-    QCOMPARE(file.mid(imageOffset(0, 0x5F5), 7), image.mid(imageOffset(0, 0x5F5), 7));
-    QCOMPARE(file.mid(imageOffset(0, 0x5DA), 3), image.mid(imageOffset(0, 0x5DA), 3));
+    QCOMPARE(bytesAt(file, 0x5ED, 4).toHex(), QByteArray("5480ff07"));
+    QCOMPARE(bytesAt(file, 0x5E9, 4).toHex(), QByteArray("1000") + QByteArray("0d17"));
+    QCOMPARE(bytesAt(file, 0x5F5, 7), bytesAt(image, 0x5F5, 7));
+    QCOMPARE(bytesAt(file, 0x5DA, 3), bytesAt(image, 0x5DA, 3));
 }
 
 void WorldPageTest::positionIsStoredWithItsCopy()
@@ -447,7 +380,7 @@ void WorldPageTest::positionIsStoredWithItsCopy()
 
     // Not edited, the stale copy stays as the file has it.
     QByteArray file = saveAndReadBack();
-    QCOMPARE(file.mid(imageOffset(0, kPlaceCopy), 4).toHex(), QByteArray("56042301"));
+    QCOMPARE(bytesAt(file, kPlaceCopy, 4).toHex(), QByteArray("56042301"));
 
     // Typing a place does not rename the label; it is stored in both places.
     type(QStringLiteral("NumberEditEx3"), QStringLiteral("2000"));
@@ -455,7 +388,7 @@ void WorldPageTest::positionIsStoredWithItsCopy()
     type(QStringLiteral("NumberEditEx2"), QStringLiteral("255"));
     QCOMPARE(control<QLabel>(QStringLiteral("Label45"))->text(), tables::placeName(0x0123));
     file = saveAndReadBack();
-    QCOMPARE(file.mid(imageOffset(0, kPlaceCopy), 6).toHex(), QByteArray("ff03ff0300ff"));
+    QCOMPARE(bytesAt(file, kPlaceCopy, 6).toHex(), QByteArray("ff03ff0300ff"));
 }
 
 // --- Destinations -------------------------------------------------------------------------------
@@ -508,7 +441,7 @@ void WorldPageTest::destinationMovesTheParty()
         }
         if (row >= 0)
             support::clickRow(list, row);
-        press(dialog, "Button2");
+        support::press(dialog, QStringLiteral("Button2"));
     });
     QTest::mouseClick(control<QPushButton>(QStringLiteral("ButtonEx2")), Qt::LeftButton);
     VERIFY_MODAL_ANSWERED(answer);
@@ -519,8 +452,8 @@ void WorldPageTest::destinationMovesTheParty()
     QCOMPARE(control<QLabel>(QStringLiteral("Label45"))->text(), label);
 
     const QByteArray file = saveAndReadBack();
-    QCOMPARE(int(byteAt(file, kPlace) | byteAt(file, kPlace + 1) << 8), place);
-    QCOMPARE(int(byteAt(file, kPlaceCopy) | byteAt(file, kPlaceCopy + 1) << 8), place);
+    QCOMPARE(int(wordAt(file, kPlace)), place);
+    QCOMPARE(int(wordAt(file, kPlaceCopy)), place);
     QCOMPARE(int(byteAt(file, kX)), x);
     QCOMPARE(int(byteAt(file, kY)), y);
 }
@@ -581,7 +514,7 @@ void WorldPageTest::gatheringParksAroundTheParty()
     QCOMPARE(field(QStringLiteral("NumberEditEx4"))->value(), 30);
 
     const QByteArray file = saveAndReadBack();
-    QCOMPARE(file.mid(imageOffset(0, kVehicles), 24).toHex(), records.toHex());
+    QCOMPARE(bytesAt(file, kVehicles, 24).toHex(), records.toHex());
 }
 
 void WorldPageTest::gatheringTwiceRestoresTheReference()
@@ -717,14 +650,14 @@ void WorldPageTest::revertAllRestoresTheWorldArea()
     QVERIFY(clickGather());
     QTest::mouseClick(control<QCheckBox>(QStringLiteral("CheckBoxEx2")), Qt::LeftButton);
     QCOMPARE(saveAndReadBack().size(), image.size()); // the file now holds the edits
-    QVERIFY(worldArea(fixtures::readFile(m_path)) != worldArea(image));
+    QVERIFY(worldArea(fixtures::readFile(m_session->path())) != worldArea(image));
     type(QStringLiteral("NumberEditEx4"), QStringLiteral("200"));
 
     // The revert goes back to the file as last saved.
-    const QByteArray saved = fixtures::readFile(m_path);
+    const QByteArray saved = fixtures::readFile(m_session->path());
     QTest::mouseClick(control<QPushButton>(QStringLiteral("ButtonStatusAll")), Qt::LeftButton);
     QCOMPARE(field(QStringLiteral("NumberEditEx4"))->value(), 30);
-    QCOMPARE(worldArea(m_window->document()->working().bytes()), worldArea(saved));
+    QCOMPARE(worldArea(m_session->working()), worldArea(saved));
     QVERIFY(control<QCheckBox>(QStringLiteral("CheckBoxCho"))->isChecked());
 }
 
@@ -732,11 +665,11 @@ void WorldPageTest::screenshotsPictureTheDestinationDialog()
 {
     const QByteArray image = makeWorld();
     QVERIFY(open(image));
-    const QString dir = QDir(m_dir->path()).filePath(QStringLiteral("shots"));
-    QVERIFY(writeScreenshots(*m_window, dir));
+    const QString dir = QDir(m_session->folder().path()).filePath(QStringLiteral("shots"));
+    QVERIFY(writeScreenshots(*m_session->window(), dir));
     QVERIFY(QFile::exists(QDir(dir).filePath(QStringLiteral("page-3.png"))));
     QVERIFY(QFile::exists(QDir(dir).filePath(QStringLiteral("dialog-TForm5-position.png"))));
-    QCOMPARE(fixtures::readFile(m_path), image);
+    QCOMPARE(fixtures::readFile(m_session->path()), image);
 }
 
 QTEST_MAIN(WorldPageTest)
