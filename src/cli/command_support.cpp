@@ -45,15 +45,13 @@ Loaded load(const QString &path)
         break;
     case save::LoadError::TooLarge:
         loaded.problem = QStringLiteral("%1: %2 bytes; larger than any save file (at most %3)")
-                             .arg(path)
-                             .arg(result.size)
-                             .arg(save::kMaxFileSize);
+                             // One arg() call: a path holding "%2" comes out as it is.
+                             .arg(path, QString::number(result.size), QString::number(save::kMaxFileSize));
         break;
     case save::LoadError::TooShort:
         loaded.problem = QStringLiteral("%1: %2 bytes; a save file holds at least %3")
-                             .arg(path)
-                             .arg(result.size)
-                             .arg(SaveImage::kSize);
+                             // One arg() call: a path holding "%2" comes out as it is.
+                             .arg(path, QString::number(result.size), QString::number(SaveImage::kSize));
         break;
     }
     loaded.exitCode = kFileError;

@@ -18,8 +18,6 @@ QString hex16(quint16 value);
 QString hexOffset(int value);
 
 // The save at path, or the exit code and a message naming the file.
-
-// The save at path, or the exit code and a message naming the file.
 struct Loaded {
     int exitCode = kSuccess;
     QString problem;

@@ -301,6 +301,12 @@ void AldervaleSrmTest::checkReportsEveryFile()
     QCOMPARE(run.out.count(QLatin1Char('\n')), 2);
     QVERIFY(run.err.contains(QStringLiteral("c.srm: 10 bytes")));
     QVERIFY(run.err.contains(QStringLiteral("missing.srm: no such file")));
+
+    // A name that looks like a placeholder is printed as it is.
+    write(QStringLiteral("d%1 %2.srm"), QByteArray(10, '\0'));
+    run = srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("d%1 %2.srm")});
+    QVERIFY2(run.err.contains(QStringLiteral("d%1 %2.srm: 10 bytes; a save file holds at least 8192")),
+             qPrintable(run.err));
 }
 
 void AldervaleSrmTest::fixRewritesOnlyTheChecksums()
