@@ -30,6 +30,17 @@ void showValue(NumberEdit *edit, int value)
     edit->setValue(shown);
 }
 
+NumberEdit *makeFieldEdit(const char *key, int element, QWidget *parent)
+{
+    const schema::Property &property = schema::property(key);
+    auto *edit = new NumberEdit(asControlValue(property.editorMaximum(element)), parent);
+    edit->setGameMaximum(asControlValue(property.fillValue(element)));
+    // Names the declared field, for whatever walks the controls (tests, tools).
+    edit->setProperty(kFieldKeyProperty, QLatin1String(key));
+    edit->setProperty(kFieldElementProperty, element);
+    return edit;
+}
+
 NumberFields::NumberFields(EditorSection *section, std::span<const NumberFieldRow> rows, int element,
                            QWidget *parent)
     : m_section(section), m_element(element)
@@ -39,11 +50,8 @@ NumberFields::NumberFields(EditorSection *section, std::span<const NumberFieldRo
     for (size_t row = 0; row < rows.size(); ++row) {
         const schema::Property &property = schema::property(rows[row].key);
         m_properties.push_back(&property);
-        auto *edit = new NumberEdit(asControlValue(property.editorMaximum()), parent);
+        NumberEdit *edit = makeFieldEdit(rows[row].key, element, parent);
         edit->setObjectName(QLatin1String(rows[row].objectName));
-        edit->setGameMaximum(asControlValue(property.gameMaximum));
-        // Names the declared field, for whatever walks the controls (tests, tools).
-        edit->setProperty(kFieldKeyProperty, QLatin1String(rows[row].key));
         m_edits.push_back(edit);
         const QString caption = rows[row].caption ? QString::fromUtf8(rows[row].caption) : property.caption();
         m_labels.push_back(caption.isEmpty() ? nullptr : new QLabel(caption, parent));
@@ -71,7 +79,7 @@ void NumberFields::write(int row, save::Slot slot, quint32 value) const
 
 quint32 NumberFields::shownValue(int row) const
 {
-    return std::min(value(row, m_section->document()->workingSlot()), property(row).editorMaximum());
+    return std::min(value(row, m_section->document()->workingSlot()), property(row).editorMaximum(m_element));
 }
 
 void NumberFields::fill()
@@ -94,13 +102,14 @@ void NumberFields::cycleGameMaxima()
 {
     bool showsMaxima = true;
     for (int row = 0; row < size(); ++row) {
-        if (property(row).gameMaximum != 0 && shownValue(row) != property(row).gameMaximum)
+        const quint32 maximum = property(row).fillValue(m_element);
+        if (maximum != 0 && shownValue(row) != maximum)
             showsMaxima = false;
     }
     const save::ConstSlot reference = m_section->document()->referenceSlot();
     m_section->edit([&](save::Slot slot) {
         for (int row = 0; row < size(); ++row) {
-            if (const quint32 maximum = property(row).gameMaximum)
+            if (const quint32 maximum = property(row).fillValue(m_element))
                 write(row, slot, showsMaxima ? value(row, reference) : maximum);
         }
     });

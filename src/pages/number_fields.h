@@ -23,6 +23,12 @@ void showValue(NumberEdit *edit, int value);
 
 // The dynamic property of a field's control that holds its key in the table of slot fields.
 inline constexpr char kFieldKeyProperty[] = "fieldKey";
+// And the one that holds the array element it shows (0 for a field without one).
+inline constexpr char kFieldElementProperty[] = "fieldElement";
+
+// A control for element `element` of the declared field `key`: its range, its fill value and its name in
+// the table all come from the declaration. Dialogs that show a field make theirs with it.
+NumberEdit *makeFieldEdit(const char *key, int element, QWidget *parent);
 
 // One numeric field of a section: its control and the declared field it shows.
 struct NumberFieldRow {

@@ -1,5 +1,6 @@
 #include "schema/slot_properties.h"
 
+#include "save/job_maxima.h"
 #include "schema/property_accessors.h"
 
 #include <QList>
@@ -17,6 +18,22 @@ using namespace accessors;
 using save::CharacterRow;
 using save::EquipmentSlot;
 namespace field = save::recordField;
+
+// The first job's AP: the editor takes no more than the game ever gives it.
+constexpr quint32 kFirstJobApLimit = 350;
+
+quint32 jobApTypedMaximum(int job)
+{
+    return job == 0 ? kFirstJobApLimit : quint32(save::kMaxJobAp);
+}
+quint32 jobLevelMaximum(int job)
+{
+    return save::jobMaxima(job).level;
+}
+quint32 jobApMaximum(int job)
+{
+    return save::jobMaxima(job).ap;
+}
 
 // A declaration being built: the shapes below fill key, codec and bytes, and these add the rest.
 struct Declaration : Property {
@@ -42,6 +59,18 @@ struct Declaration : Property {
     {
         Declaration d = *this;
         d.gameMaximum = maximum;
+        return d;
+    }
+    constexpr Declaration typedUpTo(ElementMaximum maximum) const
+    {
+        Declaration d = *this;
+        d.typedMaximumAt = maximum;
+        return d;
+    }
+    constexpr Declaration filledWith(ElementMaximum maximum) const
+    {
+        Declaration d = *this;
+        d.gameMaximumAt = maximum;
         return d;
     }
     constexpr Declaration withKindNote(const char *note) const
@@ -279,13 +308,14 @@ const Property kProperties[] = {
                  .read = readJob<&save::JobProgress::level>, .write = writeJob<&save::JobProgress::level>,
                  .bytes = jobRange, .elementName = jobElementName,
                  .storedAt = "slot 0x343 + 0x2C × character + 2 × job, bits 15-12"}}
-        .called("ジョブレベル"),
+        .called("ジョブレベル").filledWith(jobLevelMaximum),
     Declaration{{.key = "jobs[].ap", .scope = Scope::Character, .group = Group::Character,
                  .count = layout::kJobCount, .maximum = save::kMaxJobAp,
                  .read = readJob<&save::JobProgress::ap>, .write = writeJob<&save::JobProgress::ap>,
                  .bytes = jobRange, .elementName = jobElementName,
                  .storedAt = "the same word, bits 11-0"}}
-        .called("AP"),
+        .called("AP").typedUpTo(jobApTypedMaximum).filledWith(jobApMaximum)
+        .withRangeNote("the editor takes at most 350 for job 0"),
 
     // The party: inventory, counters, learned jobs and key items, magic, chests, names.
     Declaration{{.key = "inventory[].item", .kind = Kind::Identifier, .count = save::kInventoryPositions,
@@ -503,8 +533,9 @@ QString rangeColumn(const Property &property)
         break;
     }
     QStringList notes;
-    if (property.editorMaximum() < property.maximum)
-        notes << QStringLiteral("the editor takes at most %1").arg(property.editorMaximum());
+    // A limit that differs between elements is told by the declaration's own note.
+    if (property.typedMaximum && property.typedMaximum < property.maximum)
+        notes << QStringLiteral("the editor takes at most %1").arg(property.typedMaximum);
     if (property.rangeNote)
         notes << QString::fromUtf8(property.rangeNote);
     QString text = QStringLiteral("0-%1").arg(property.maximum);

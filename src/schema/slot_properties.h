@@ -44,6 +44,7 @@ struct Property {
     using ValueName = QString (*)(quint32 value);
     using ElementName = QString (*)(int element);
     using Text = QString (*)();
+    using ElementMaximum = quint32 (*)(int element);
 
     // Path below its scope; one segment may end in "[]" for an array of `count` elements, e.g.
     // "equipment.right_hand", "commands[]", "jobs[].level".
@@ -63,8 +64,11 @@ struct Property {
     WriteCodes writeCodes = nullptr;
 
     // The editor.
-    quint32 typedMaximum = 0;    // the largest value a player may type, when below `maximum`
-    quint32 gameMaximum = 0;     // what the fill buttons put in; 0 when they leave the field alone
+    quint32 typedMaximum = 0; // the largest value a player may type, when below `maximum`
+    quint32 gameMaximum = 0;  // what the fill buttons put in; 0 when they leave the field alone
+    // Instead of the two above, where they differ from element to element (the job table).
+    ElementMaximum typedMaximumAt = nullptr;
+    ElementMaximum gameMaximumAt = nullptr;
     const char *label = nullptr; // what the editor calls the field
     Text gameLabel = nullptr;    // instead of label, where the name is game text
 
@@ -74,7 +78,14 @@ struct Property {
     const char *storedAt = nullptr;
 
     // The largest value the editor lets a player type.
-    quint32 editorMaximum() const { return typedMaximum ? typedMaximum : maximum; }
+    quint32 editorMaximum(int element = 0) const
+    {
+        if (typedMaximumAt)
+            return typedMaximumAt(element);
+        return typedMaximum ? typedMaximum : maximum;
+    }
+    // What the fill buttons put into the element; 0 when they leave it alone.
+    quint32 fillValue(int element = 0) const { return gameMaximumAt ? gameMaximumAt(element) : gameMaximum; }
     // The field's name in the editor; empty when it has none.
     QString caption() const;
 };

@@ -15,6 +15,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -79,47 +80,93 @@ void PageContractTest::showingChangesNoByte()
     QCOMPARE(session.saveAndReadBack().toHex(), sample.toHex());
 }
 
+namespace {
+
+// The numeric controls below root: those bound to a declared field must be made from it.
+struct FieldWalk {
+    int bound = 0;
+    QStringList unbound;  // objectNames of the controls that show no declared field
+    QStringList problems; // what differs from a declaration
+};
+
+FieldWalk walkNumberFields(const QWidget *root)
+{
+    FieldWalk walk;
+    for (NumberEdit *edit : root->findChildren<NumberEdit *>()) {
+        const QByteArray key = edit->property(kFieldKeyProperty).toString().toLatin1();
+        if (key.isEmpty()) {
+            walk.unbound << edit->objectName();
+            continue;
+        }
+        ++walk.bound;
+        const int element = edit->property(kFieldElementProperty).toInt();
+        const schema::Property *property = schema::findProperty(schema::Scope::Character, key.constData());
+        if (!property)
+            property = schema::findProperty(schema::Scope::Slot, key.constData());
+        const auto problem = [&](const QString &what) {
+            walk.problems
+                << QStringLiteral("%1 (%2[%3]): %4").arg(edit->objectName(), key).arg(element).arg(what);
+        };
+        if (!property) {
+            problem(QStringLiteral("no such field"));
+            continue;
+        }
+        if (property->kind != schema::Kind::Number && property->kind != schema::Kind::Identifier)
+            problem(QStringLiteral("not a number"));
+        if (property->editorMaximum(element) > property->maximum)
+            problem(QStringLiteral("the editor takes more than the field stores"));
+        if (quint32(edit->maximum()) != std::min<quint32>(property->editorMaximum(element), INT_MAX))
+            problem(QStringLiteral("maximum %1").arg(edit->maximum()));
+        if (quint32(edit->gameMaximum()) != property->fillValue(element))
+            problem(QStringLiteral("fill value %1").arg(edit->gameMaximum()));
+    }
+    walk.unbound.sort();
+    return walk;
+}
+
+} // namespace
+
 void PageContractTest::numberFieldsFollowTheirDeclaration_data()
 {
     QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("dialogButton"); // the button opening the dialog to walk; empty: the page
+    QTest::addColumn<int>("bound");
     QTest::addColumn<QStringList>("notFields"); // numeric controls that show no field of the table
-    QTest::newRow("character") << QStringLiteral("TabSheet1") << QStringList();
-    QTest::newRow("party") << QStringLiteral("TabSheet2")
-                           << QStringList{QStringLiteral("NumberEditItem"),    // the count "全て" fills in
-                                          QStringLiteral("NumberEditParty1"),  // play time's hours
-                                          QStringLiteral("NumberEditParty2")}; // and minutes
-    QTest::newRow("world") << QStringLiteral("TabSheet3") << QStringList();
+    QTest::newRow("character page") << QStringLiteral("TabSheet1") << QString() << 17 << QStringList();
+    QTest::newRow("party page") << QStringLiteral("TabSheet2") << QString() << 5
+                                << QStringList{QStringLiteral("NumberEditItem"), // the count "全て" fills in
+                                               QStringLiteral("NumberEditParty1"),  // play time's hours
+                                               QStringLiteral("NumberEditParty2")}; // and minutes
+    QTest::newRow("world page") << QStringLiteral("TabSheet3") << QString() << 16 << QStringList();
+    QTest::newRow("job levels dialog")
+        << QStringLiteral("TabSheet1") << QStringLiteral("ButtonStatus3") << 42 << QStringList();
+    QTest::newRow("learned abilities dialog")
+        << QStringLiteral("TabSheet1") << QStringLiteral("ButtonCmd5") << 1 << QStringList();
 }
 
 void PageContractTest::numberFieldsFollowTheirDeclaration()
 {
     QFETCH(QString, page);
+    QFETCH(QString, dialogButton);
+    QFETCH(int, bound);
     QFETCH(QStringList, notFields);
 
     support::EditorSession session;
+    QVERIFY(session.open(fixtures::sampleImage()));
     auto *editorPage = session.control<QWidget>(page);
     QVERIFY(editorPage);
-    QStringList unbound;
-    int fields = 0;
-    for (NumberEdit *edit : editorPage->findChildren<NumberEdit *>()) {
-        const QByteArray key = edit->property(kFieldKeyProperty).toString().toLatin1();
-        if (key.isEmpty()) {
-            unbound << edit->objectName();
-            continue;
-        }
-        const schema::Property *property = nullptr;
-        for (const schema::Property &candidate : schema::properties())
-            property = key == candidate.key ? &candidate : property;
-        QVERIFY2(property, key.constData());
-        QVERIFY(property->kind == schema::Kind::Number || property->kind == schema::Kind::Identifier);
-        QCOMPARE(quint32(edit->maximum()), std::min<quint32>(property->editorMaximum(), INT_MAX));
-        QVERIFY(property->editorMaximum() <= property->maximum);
-        QCOMPARE(quint32(edit->gameMaximum()), property->gameMaximum);
-        ++fields;
+    FieldWalk walk;
+    if (dialogButton.isEmpty()) {
+        walk = walkNumberFields(editorPage);
+    } else {
+        QVERIFY(session.answer<QDialog>(dialogButton, [&](QDialog *dialog) {
+            walk = walkNumberFields(dialog);
+            dialog->reject();
+        }));
     }
-    QVERIFY(fields > 0);
-    unbound.sort();
-    QCOMPARE(unbound, notFields);
+    QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(QLatin1Char('\n'))));
+    QCOMPARE(walk.bound, bound);
+    QCOMPARE(walk.unbound, notFields);
 }
 
 void PageContractTest::revertRangesLieInTheSlot_data()

@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "pages/document_dialog.h"
+#include "pages/number_fields.h"
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
@@ -17,14 +18,12 @@ namespace {
 constexpr int kLeftBlockJobs = 11;  // jobs 0-10 at the left, 11-20 at the right
 constexpr int kColumnsPerBlock = 6; // name, level, its maximum, AP, its maximum, gap
 constexpr int kRowHeight = 32;
-// The first job's AP field stops at its game maximum; every other field takes what its bits hold.
-constexpr int kFirstJobApLimit = 350;
 
-NumberEdit *makeField(int number, int limit, int gameMaximum, QWidget *parent)
+// The job table's field for one job, ranges and fill values as the field table declares them.
+NumberEdit *makeField(int number, const char *key, int job, QWidget *parent)
 {
-    auto *field = new NumberEdit(limit, parent);
+    NumberEdit *field = makeFieldEdit(key, job, parent);
     field->setObjectName(QStringLiteral("NumberEdit%1").arg(number));
-    field->setGameMaximum(gameMaximum);
     return field;
 }
 
@@ -56,17 +55,16 @@ JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
     const save::ConstSlot slot = document->workingSlot();
     const int character = document->currentCharacter();
     for (int job = 0; job < save::kJobsWithMaxima; ++job) {
-        const save::JobProgress maxima = save::jobMaxima(job);
         const int row = 1 + (job < kLeftBlockJobs ? job : job - kLeftBlockJobs);
         const int column = job < kLeftBlockJobs ? 0 : kColumnsPerBlock;
-        m_levels[job] = makeField(2 * job + 1, save::kMaxJobLevel, maxima.level, this);
-        m_ap[job] = makeField(2 * job + 2, job == 0 ? kFirstJobApLimit : save::kMaxJobAp, maxima.ap, this);
+        m_levels[job] = makeField(2 * job + 1, "jobs[].level", job, this);
+        m_ap[job] = makeField(2 * job + 2, "jobs[].ap", job, this);
 
         grid->addWidget(new QLabel(tables::jobName(job), this), row, column);
         grid->addWidget(m_levels[job], row, column + 1);
-        grid->addWidget(maximumLabel(maxima.level, this), row, column + 2);
+        grid->addWidget(maximumLabel(m_levels[job]->gameMaximum(), this), row, column + 2);
         grid->addWidget(m_ap[job], row, column + 3);
-        grid->addWidget(maximumLabel(maxima.ap, this), row, column + 4);
+        grid->addWidget(maximumLabel(m_ap[job]->gameMaximum(), this), row, column + 4);
         grid->setRowMinimumHeight(row, kRowHeight);
 
         // Fields hold out-of-range values to their range, as typing would.

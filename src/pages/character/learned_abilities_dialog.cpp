@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "pages/document_dialog.h"
+#include "pages/number_fields.h"
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
@@ -18,7 +19,6 @@
 namespace {
 constexpr int kColumns = 4;
 constexpr int kRowsPerColumn = save::kLearnedAbilityFlagCount / kColumns;
-constexpr int kCountMaximum = 255;
 
 // The boxes "適正化" clears (check boxes 1, 2, 3, 5, 28, 34, 36, 37); the others keep their state.
 constexpr int kTidiedBoxes[] = {0, 1, 2, 4, 27, 33, 35, 36};
@@ -54,7 +54,7 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     QHBoxLayout *bottom = makeOkCancelRow(this, QStringLiteral("Button3"), QStringLiteral("Button4"));
     auto *countLabel = new QLabel(QStringLiteral("アビリティの数"), this);
     countLabel->setObjectName(QStringLiteral("Label1"));
-    m_count = new NumberEdit(kCountMaximum, this);
+    m_count = makeFieldEdit("learned_ability_count", 0, this);
     m_count->setObjectName(QStringLiteral("NumberEdit1"));
     auto *unitLabel = new QLabel(QStringLiteral("個"), this);
     unitLabel->setObjectName(QStringLiteral("Label2"));

@@ -85,7 +85,7 @@ void CountersSection::writePlayTime()
 // Any value → game maximum → 0 → the file's value → game maximum ...
 void CountersSection::cycle(int row)
 {
-    const quint32 maximum = m_counters.property(row).gameMaximum;
+    const quint32 maximum = m_counters.property(row).fillValue();
     const quint32 shown = m_counters.shownValue(row);
     const quint32 saved = m_counters.value(row, document()->referenceSlot());
     const quint32 next = shown == 0 && saved >= 1 ? saved : shown != maximum ? maximum : 0;
