@@ -37,64 +37,31 @@ quint32 jobApMaximum(int job)
 
 // A declaration being built: the shapes below fill key, codec and bytes, and these add the rest.
 struct Declaration : Property {
-    constexpr Declaration called(const char *text) const
-    {
-        Declaration d = *this;
-        d.label = text;
-        return d;
-    }
-    constexpr Declaration calledByGame(Text text) const
-    {
-        Declaration d = *this;
-        d.gameLabel = text;
-        return d;
-    }
-    constexpr Declaration typedUpTo(quint32 maximum) const
-    {
-        Declaration d = *this;
-        d.typedMaximum = maximum;
-        return d;
-    }
-    constexpr Declaration filledWith(quint32 maximum) const
-    {
-        Declaration d = *this;
-        d.gameMaximum = maximum;
-        return d;
-    }
+    constexpr Declaration called(const char *text) const { return with<&Property::label>(text); }
+    constexpr Declaration calledByGame(Text text) const { return with<&Property::gameLabel>(text); }
+    constexpr Declaration typedUpTo(quint32 maximum) const { return with<&Property::typedMaximum>(maximum); }
+    constexpr Declaration filledWith(quint32 maximum) const { return with<&Property::gameMaximum>(maximum); }
     constexpr Declaration typedUpTo(ElementMaximum maximum) const
     {
-        Declaration d = *this;
-        d.typedMaximumAt = maximum;
-        return d;
+        return with<&Property::typedMaximumAt>(maximum);
     }
     constexpr Declaration filledWith(ElementMaximum maximum) const
     {
-        Declaration d = *this;
-        d.gameMaximumAt = maximum;
-        return d;
+        return with<&Property::gameMaximumAt>(maximum);
     }
-    constexpr Declaration withKindNote(const char *note) const
-    {
-        Declaration d = *this;
-        d.kindNote = note;
-        return d;
-    }
-    constexpr Declaration withRangeNote(const char *note) const
-    {
-        Declaration d = *this;
-        d.rangeNote = note;
-        return d;
-    }
-    constexpr Declaration withValueNames(ValueName name) const
-    {
-        Declaration d = *this;
-        d.valueName = name;
-        return d;
-    }
+    constexpr Declaration withKindNote(const char *note) const { return with<&Property::kindNote>(note); }
+    constexpr Declaration withRangeNote(const char *note) const { return with<&Property::rangeNote>(note); }
+    constexpr Declaration withValueNames(ValueName name) const { return with<&Property::valueName>(name); }
     constexpr Declaration withElementNames(ElementName name) const
     {
+        return with<&Property::elementName>(name);
+    }
+
+private:
+    template <auto Member, typename Value> constexpr Declaration with(Value value) const
+    {
         Declaration d = *this;
-        d.elementName = name;
+        d.*Member = value;
         return d;
     }
 };
