@@ -5,11 +5,18 @@
 #include "support/slot_bytes.h"
 #include "widgets/number_edit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 // An edit lives in the save image from the keystroke on: nothing another page or another character
 // shows can take it back, and File > 保存 writes it.
@@ -21,6 +28,7 @@ private slots:
     void editSurvivesOtherPagesAndCharacters();
     void everyRouteIntoAControlIsWritten_data();
     void everyRouteIntoAControlIsWritten();
+    void whatShowsAnEditedFieldFollowsIt();
 };
 
 namespace {
@@ -148,6 +156,94 @@ void EditsKeptTest::everyRouteIntoAControlIsWritten()
         fixtures::setBytesAt(expected, offset + 1, QByteArray(2, '\0')); // money is three bytes
     QCOMPARE(session.working().toHex(), expected.toHex());
     QVERIFY(session.window()->isWindowModified());
+}
+
+namespace {
+
+// What every control of the pages shows, by objectName.
+QMap<QString, QString> shownState(const support::EditorSession &session)
+{
+    QMap<QString, QString> shown;
+    const auto *pages = session.control<QTabWidget>(QStringLiteral("PageControl"));
+    for (QWidget *widget : pages->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty())
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            shown[name] = edit->text();
+        else if (auto *box = qobject_cast<QAbstractButton *>(widget); box && box->isCheckable())
+            shown[name] = box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            shown[name] = QString::number(combo->currentIndex());
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            shown[name] = label->text();
+        else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i)
+                lines << list->item(i)->text() + QString::number(int(list->item(i)->checkState()));
+            shown[name] = lines.join(QLatin1Char('|'));
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+void EditsKeptTest::whatShowsAnEditedFieldFollowsIt()
+{
+    // After each edit, every control shows what a fresh look at the slot (another slot and back)
+    // shows: nothing that depends on the edited bytes stays behind.
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::sampleImage()));
+    const std::function<void()> edits[] = {
+        [&] { session.type(QStringLiteral("NumberEditStatus1"), QStringLiteral("42")); },
+        [&] { session.control<QCheckBox>(QStringLiteral("CheckBoxChara7"))->click(); },
+        [&] { session.control<QComboBox>(QStringLiteral("ComboBoxChara2"))->setCurrentIndex(4); },
+        [&] { session.control<QComboBox>(QStringLiteral("ComboBoxStatus"))->setCurrentIndex(3); },
+        [&] { QVERIFY(session.click(QStringLiteral("ButtonStatus2"))); },
+        [&] { QVERIFY(session.click(QStringLiteral("ButtonMagicAll"))); },
+        [&] { QVERIFY(session.click(QStringLiteral("Button1"))); }, // all conditions
+        [&] { QVERIFY(session.selectCharacter(2)); },               // shows another character, writes nothing
+        [&] { session.type(QStringLiteral("NumberEditStatus7"), QStringLiteral("77")); },
+        [&] {
+            QVERIFY(session.showPage(support::PartyPage));
+            session.type(QStringLiteral("NumberEditParty3"), QStringLiteral("4321"));
+        },
+        [&] { session.type(QStringLiteral("NumberEditParty1"), QStringLiteral("12")); },
+        [&] {
+            session.control<QListWidget>(QStringLiteral("CheckListBoxParty2"))
+                ->item(3)
+                ->setCheckState(Qt::Checked);
+        },
+        [&] {
+            QVERIFY(session.showPage(support::WorldPage));
+            session.control<QCheckBox>(QStringLiteral("CheckBoxEx2"))->click();
+        },
+        [&] { session.control<QComboBox>(QStringLiteral("ComboBoxShip"))->setCurrentIndex(2); },
+        [&] { session.type(QStringLiteral("NumberEditShip1"), QStringLiteral("99")); },
+        [&] { session.type(QStringLiteral("NumberEditEx1"), QStringLiteral("5")); },
+    };
+    constexpr int kCharacterChange = 8;
+    int step = 0;
+    for (const auto &edit : edits) {
+        ++step;
+        const QByteArray before = session.working();
+        edit();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(
+            (session.working() == before) == (step == kCharacterChange),
+            qPrintable(QStringLiteral("step %1: an edit must write, a character change must not").arg(step)));
+        const QMap<QString, QString> shown = shownState(session);
+        QVERIFY(session.trigger(QStringLiteral("N21")));
+        QVERIFY(session.trigger(QStringLiteral("N11")));
+        const QMap<QString, QString> fresh = shownState(session);
+        for (auto it = fresh.begin(); it != fresh.end(); ++it)
+            QVERIFY2(shown.value(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("step %1: %2 showed \"%3\", the slot holds \"%4\"")
+                                    .arg(step)
+                                    .arg(it.key(), shown.value(it.key()), it.value())));
+    }
 }
 
 QTEST_MAIN(EditsKeptTest)
