@@ -2,7 +2,7 @@
 // from what export and import do. Reads the document, replaces what lies between each pair of markers
 // and writes the result to the second path (which may be the first).
 
-#include "schema/slot_properties.h"
+#include "schema/key_tables.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -122,7 +122,4 @@ QString formatValue(const Leaf &leaf, const Value &value);
 // blank-padded), else nothing.
 std::optional<QString> nameText(const QByteArray &codes);
 
-// The Markdown table of the group's keys in docs/json-schema.md: key, kind, range, where stored.
-QString keyTable(Group group);
-
 } // namespace schema
