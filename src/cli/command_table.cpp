@@ -42,7 +42,8 @@ const std::vector<OptionInfo> &options()
         {Option::Backup, nullptr, "backup", nullptr, false, std::nullopt,
          "First copy the file to its next free numbered backup (FILE.bakN)."},
         {Option::Output, "o", "output", "OUT", false, std::nullopt,
-         "Write to OUT instead of standard output."},
+         "Write to OUT instead of standard output (- is standard output; a device or pipe is written into, "
+         "not replaced)."},
     };
     return table;
 }

@@ -26,6 +26,17 @@ bool writeAtomically(const QString &path, const QByteArray &contents)
     return true;
 }
 
+// Where the export goes: a regular file (or a new one) is replaced atomically; a device, a pipe or a
+// socket is written into as a shell redirection would, never renamed over.
+bool writeOutput(const QString &path, const QByteArray &contents)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile() || info.isDir())
+        return writeAtomically(path, contents);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && save::writeAll(file, contents);
+}
+
 bool isSameFile(const QString &a, const QString &b)
 {
     const QFileInfo infoA(a);
@@ -72,7 +83,8 @@ int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, con
 
 int exportSlot(const QString &path, int slot, const QString &output, Output io)
 {
-    if (!output.isEmpty() && isSameFile(path, output)) {
+    const bool toStandardOutput = output.isEmpty() || output == QLatin1String("-");
+    if (!toStandardOutput && isSameFile(path, output)) {
         complain(io, QStringLiteral("%1: the export would overwrite the save itself; choose another --output")
                          .arg(output));
         return kUsage;
@@ -88,12 +100,12 @@ int exportSlot(const QString &path, int slot, const QString &output, Output io)
     }
     const QByteArray json =
         QJsonDocument(schema::exportSlot(loaded.image, slot)).toJson(QJsonDocument::Indented);
-    if (output.isEmpty()) {
+    if (toStandardOutput) {
         io.out << QString::fromUtf8(json);
         io.out.flush();
         return kSuccess;
     }
-    if (!writeAtomically(output, json)) {
+    if (!writeOutput(output, json)) {
         complain(io, QStringLiteral("%1: cannot be written").arg(output));
         return kWriteFailed;
     }

@@ -12,6 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -113,6 +121,7 @@ private slots:
     void roundTripLeavesFileUnchanged();
     void importRestoresASlotFromItsExport();
     void editedExportChangesExactlyThoseBytes();
+    void exportWritesIntoPipesAndStandardOutput();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
     void importTakesValuesBeyondTheEditorsRange_data();
@@ -561,6 +570,55 @@ void AldervaleSrmTest::importTakesValuesBeyondTheEditorsRange()
             node = node.toArray().at(0);
     }
     QCOMPARE(node.isObject() ? node.toObject().value(QStringLiteral("id")).toInt() : node.toInt(), value);
+}
+
+void AldervaleSrmTest::exportWritesIntoPipesAndStandardOutput()
+{
+    write(QStringLiteral("save.srm"), sample());
+    const Run plain = srm(m_dir->path(), {QStringLiteral("export"), QStringLiteral("save.srm"),
+                                          QStringLiteral("--slot"), QStringLiteral("2")});
+    QCOMPARE(plain.exitCode, 0);
+
+    // "-" is standard output.
+    const Run dash =
+        srm(m_dir->path(), {QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("2"), QStringLiteral("--output"), QStringLiteral("-")});
+    QCOMPARE(dash.exitCode, 0);
+    QCOMPARE(dash.out, plain.out);
+    QVERIFY(!QFile::exists(path(QStringLiteral("-"))));
+
+    // A pipe is written into, as a shell redirection would, and stays a pipe: a rename over it would
+    // have left a regular file (over /dev/null, a broken system).
+    const QByteArray fifo = QFile::encodeName(path(QStringLiteral("pipe")));
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    // Opened for reading first, so that the export's open does not wait; drained until it is done.
+    const int readEnd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(readEnd >= 0);
+    QByteArray received;
+    std::atomic<bool> exported = false;
+    std::thread reader([&] {
+        char buffer[4096];
+        for (;;) {
+            pollfd wait{readEnd, POLLIN, 0};
+            ::poll(&wait, 1, 50);
+            const ssize_t got = ::read(readEnd, buffer, sizeof buffer);
+            if (got > 0)
+                received.append(buffer, got);
+            else if (exported)
+                break;
+        }
+    });
+    const Run piped =
+        srm(m_dir->path(), {QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("2"), QStringLiteral("--output"), QStringLiteral("pipe")});
+    exported = true;
+    reader.join();
+    ::close(readEnd);
+    QCOMPARE(piped.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(received), plain.out);
+    struct stat status {};
+    QCOMPARE(lstat(fifo.constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void AldervaleSrmTest::diffListsExactlyTheChangedFields()
