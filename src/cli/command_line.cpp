@@ -21,14 +21,14 @@ int usageError(Output io, const QString &message, const QString &command = QStri
     return kUsage;
 }
 
-// A slot number 1-4 as given on the command line, as an index 0-3.
+// A slot number 1-4 as given on the command line, as an index 0-3: one digit, nothing around it
+// (toInt() would also take " 1" and "+1").
 std::optional<int> parseSlot(const QString &text)
 {
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < 1 || number > save::SaveImage::kSlotCount)
+    if (text.size() != 1 || text[0] < QLatin1Char('1') ||
+        text[0] > QLatin1Char('0' + save::SaveImage::kSlotCount))
         return std::nullopt;
-    return number - 1;
+    return text[0].unicode() - '1';
 }
 
 QCommandLineOption parserOption(const OptionInfo &option)

@@ -792,6 +792,10 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("slot out of range") << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"),
                                                       QStringLiteral("--slot"), QStringLiteral("5")}
                                        << QByteArray() << 3 << "--slot: expected 1-4, got '5'";
+    for (const char *slot : {" 1", "+1", "01", "1 ", "１"})
+        QTest::addRow("slot '%s'", slot) << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"),
+                                                        QStringLiteral("--slot"), QString::fromUtf8(slot)}
+                                         << QByteArray() << 3 << "--slot: expected 1-4";
     QTest::newRow("slot missing") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
                                                  QStringLiteral("in.json")}
                                   << QByteArray("{}") << 3 << "import needs --slot N (1-4)";
