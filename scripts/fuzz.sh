@@ -8,7 +8,8 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
-"$root/scripts/setup.sh" clang
+# The sanitizer and libFuzzer runtimes come apart from the compiler on Debian 12 (clang 14).
+"$root/scripts/setup.sh" clang libclang-rt-14-dev
 
 build="$root/build/fuzz"
 launcher=()
