@@ -4,6 +4,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace cli {
 
 using save::SaveImage;
@@ -11,11 +13,40 @@ using save::SaveImage;
 namespace {
 
 const QString kProgram = QStringLiteral("aldervale-srm");
+
+// Messages quote keys and values from the user's documents: control characters (which a terminal would
+// act on) and bidirectional overrides are shown escaped, and a huge text is cut in the middle.
+QString terminalSafe(const QString &message)
+{
+    constexpr qsizetype kHead = 300;
+    constexpr qsizetype kTail = 80;
+    QString safe;
+    safe.reserve(std::min(message.size(), kHead + kTail) + 8);
+    const auto append = [&safe](QStringView part) {
+        for (const QChar c : part) {
+            const bool bidi = (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
+                              (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+            if (c.category() == QChar::Other_Control || bidi)
+                safe += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                safe += c;
+        }
+    };
+    if (message.size() <= kHead + kTail) {
+        append(message);
+    } else {
+        append(QStringView(message).first(kHead));
+        safe += QStringLiteral(" … ");
+        append(QStringView(message).last(kTail));
+    }
+    return safe;
+}
+
 } // namespace
 
 void complain(Output io, const QString &message)
 {
-    io.err << kProgram << ": " << message << Qt::endl;
+    io.err << kProgram << ": " << terminalSafe(message) << Qt::endl;
 }
 
 QString hex16(quint16 value)

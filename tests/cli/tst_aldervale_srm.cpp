@@ -122,6 +122,7 @@ private slots:
     void importRestoresASlotFromItsExport();
     void editedExportChangesExactlyThoseBytes();
     void exportWritesIntoPipesAndStandardOutput();
+    void hostileTextReachesTheTerminalEscapedAndCut();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
     void importTakesValuesBeyondTheEditorsRange_data();
@@ -619,6 +620,31 @@ void AldervaleSrmTest::exportWritesIntoPipesAndStandardOutput()
     struct stat status {};
     QCOMPARE(lstat(fifo.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void AldervaleSrmTest::hostileTextReachesTheTerminalEscapedAndCut()
+{
+    write(QStringLiteral("save.srm"), sample());
+    const auto refusal = [this](const QByteArray &document) {
+        return srm(m_dir->path(),
+                   {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                    QStringLiteral("1"), QStringLiteral("-")},
+                   document);
+    };
+    // A key that would retitle the terminal and ring its bell.
+    Run run = refusal(QByteArray("{\"\\u001b]0;owned\\u0007\": 1}"));
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains(QStringLiteral("\\u001b]0;owned\\u0007")), qPrintable(run.err));
+    for (const QChar c : run.err)
+        QVERIFY2(c == QLatin1Char('\n') || c.category() != QChar::Other_Control,
+                 qPrintable(run.err.toUtf8().toHex()));
+
+    // A 2 MB name is cut, and the line still says what is wrong with which key.
+    run = refusal("{\"hero_names\": [\"" + QByteArray(2 << 20, 'x') + "\", \"\", \"\", \"\", \"\"]}");
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.size() < 1000, qPrintable(QString::number(run.err.size())));
+    QVERIFY2(run.err.contains(QStringLiteral("hero_names[0]")), qPrintable(run.err));
+    QCOMPARE(fixtures::readFile(path(QStringLiteral("save.srm"))), sample());
 }
 
 void AldervaleSrmTest::diffListsExactlyTheChangedFields()
