@@ -37,6 +37,27 @@ bool writeOutput(const QString &path, const QByteArray &contents)
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && save::writeAll(file, contents);
 }
 
+// A JSON document is capped as a save is: what goes beyond it (an endless /dev/zero) is refused
+// instead of read until memory runs out.
+constexpr qint64 kMaxJsonSize = save::kMaxFileSize;
+
+enum class ReadOutcome { Read, TooLarge, Failed };
+
+ReadOutcome readCapped(QIODevice &device, QByteArray &text)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = device.read(buffer, sizeof buffer);
+        if (got < 0)
+            return ReadOutcome::Failed;
+        if (got == 0)
+            return ReadOutcome::Read;
+        if (text.size() + got > kMaxJsonSize)
+            return ReadOutcome::TooLarge;
+        text.append(buffer, got);
+    }
+}
+
 bool isSameFile(const QString &a, const QString &b)
 {
     const QFileInfo infoA(a);
@@ -126,27 +147,38 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
     }
 
     QByteArray text;
+    const QString source = json == QLatin1String("-") ? QStringLiteral("standard input") : json;
+    QFile input;
     if (json == QLatin1String("-")) {
-        QFile input;
         if (!input.open(stdin, QIODevice::ReadOnly)) {
             complain(io, QStringLiteral("standard input cannot be read"));
             return kFileError;
         }
-        text = input.readAll();
     } else {
-        QFile input(json);
+        input.setFileName(json);
         if (!QFileInfo::exists(json)) {
             complain(io, QStringLiteral("%1: no such file").arg(json));
             return kFileError;
         }
         // Pipes and process substitutions are fine; a folder is not.
-        if (QFileInfo(json).isDir() || !input.open(QIODevice::ReadOnly)) {
+        if (QFileInfo(json).isDir() || !input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             complain(io, QStringLiteral("%1: cannot be read").arg(json));
             return kFileError;
         }
-        text = input.readAll();
     }
-    const QString source = json == QLatin1String("-") ? QStringLiteral("standard input") : json;
+    switch (readCapped(input, text)) {
+    case ReadOutcome::Read:
+        break;
+    case ReadOutcome::TooLarge:
+        complain(io,
+                 QStringLiteral("%1: larger than %2 MiB, more than any slot's document; nothing was written")
+                     .arg(source)
+                     .arg(kMaxJsonSize / (1024 * 1024)));
+        return kBadJson;
+    case ReadOutcome::Failed:
+        complain(io, QStringLiteral("%1: cannot be read").arg(source));
+        return kFileError;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

@@ -822,6 +822,10 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
         QTest::addRow("slot '%s'", slot) << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"),
                                                         QStringLiteral("--slot"), QString::fromUtf8(slot)}
                                          << QByteArray() << 3 << "--slot: expected 1-4";
+    QTest::newRow("endless JSON") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
+                                                 QStringLiteral("--slot"), QStringLiteral("1"),
+                                                 QStringLiteral("/dev/zero")}
+                                  << QByteArray() << 5 << "/dev/zero: larger than 16 MiB";
     QTest::newRow("slot missing") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
                                                  QStringLiteral("in.json")}
                                   << QByteArray("{}") << 3 << "import needs --slot N (1-4)";
