@@ -5,6 +5,9 @@
 #include <QHashFunctions>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace save {
 
 namespace {
@@ -181,6 +184,15 @@ WriteResult makeBackup(const QString &path)
 WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup)
 {
     WriteResult result;
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat old {};
+    const bool replaces = ::stat(nativePath.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file its user may not write is not replaced just because its folder may be written.
+    if (replaces && ::access(nativePath.constData(), W_OK) != 0) {
+        result.error = WriteError::Write;
+        result.failedPath = path;
+        return result;
+    }
     if (backup) {
         result = makeBackup(path);
         if (!result.ok())
@@ -189,13 +201,27 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
     // QSaveFile would still rename a temporary file cut short by a full disk over the save, so every
     // write is checked and any failure cancels the commit.
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         writeAll(file, contents) && file.flush() && file.error() == QFileDevice::NoError;
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (written && replaces) {
+        // The new file takes the old one's owner, group and mode, as far as this process may give them:
+        // a save made as root stays readable by the player it belongs to. Owner first, as a change of
+        // owner clears the set-id bits.
+        if (::fchown(file.handle(), old.st_uid, old.st_gid) != 0) {
+            // Not ours to give away: the file stays ours.
+        }
+        written = ::fchmod(file.handle(), old.st_mode & 07777) == 0;
+    }
+    written = written && writeAll(file, contents) && file.flush() && file.error() == QFileDevice::NoError;
     if (!written)
         file.cancelWriting();
     if (!written || !file.commit()) {
         result.error = WriteError::Write;
         result.failedPath = path;
+        // A backup belongs to a save that happened.
+        if (!result.backupPath.isEmpty()) {
+            QFile::remove(result.backupPath);
+            result.backupPath.clear();
+        }
     }
     return result;
 }

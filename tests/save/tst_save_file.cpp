@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace save;
 
 namespace {
@@ -72,6 +75,8 @@ private slots:
     void failedWriteLeavesFileAndReferenceAlone();
     void fullDiskLeavesTheFileByteForByte_data();
     void fullDiskLeavesTheFileByteForByte();
+    void saveKeepsOwnerGroupAndMode_data();
+    void saveKeepsOwnerGroupAndMode();
     void writesAreCheckedOnAnyDevice_data();
     void writesAreCheckedOnAnyDevice();
 
@@ -291,13 +296,39 @@ void SaveFileTest::fullDiskLeavesTheFileByteForByte()
         QCOMPARE(result.error, WriteError::Write);
         QCOMPARE(result.failedPath, path);
     }
-    // Nothing cut short is left behind: only a whole backup, if one fitted.
-    QStringList expected{QStringLiteral("filler"), QStringLiteral("save.srm")};
-    if (backup && backupMade) {
-        expected << QStringLiteral("save.srm.bak1");
-        QCOMPARE(fixtures::readFile(path + QStringLiteral(".bak1")), original);
-    }
-    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    // Nothing is left behind: nothing cut short, and no backup of a save that did not happen.
+    QCOMPARE(result.backupPath, QString());
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("save.srm")}));
+}
+
+void SaveFileTest::saveKeepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("640 of another user") << 0640u << false;
+    QTest::newRow("444, with a backup") << 0444u << true;
+    QTest::newRow("set-group-id and sticky") << 03660u << false;
+}
+
+void SaveFileTest::saveKeepsOwnerGroupAndMode()
+{
+    QFETCH(uint, mode);
+    QFETCH(bool, backup);
+    if (::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("theirs.srm"), fixtures::makeImage(0x1));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(native.constData(), 1234, 5678), 0);
+    QCOMPARE(::chmod(native.constData(), mode), 0);
+
+    QVERIFY(writeSaveFile(path, fixtures::makeImage(0x3), backup).ok());
+    QCOMPARE(fixtures::readFile(path), fixtures::makeImage(0x3));
+    struct stat status {};
+    QCOMPARE(::stat(native.constData(), &status), 0);
+    QCOMPARE(uint(status.st_mode & 07777), mode);
+    QCOMPARE(uint(status.st_uid), 1234u);
+    QCOMPARE(uint(status.st_gid), 5678u);
 }
 
 void SaveFileTest::writesAreCheckedOnAnyDevice_data()
