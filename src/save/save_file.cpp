@@ -5,6 +5,8 @@
 #include <QHashFunctions>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,8 +189,9 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
     const QByteArray nativePath = QFile::encodeName(path);
     struct stat old {};
     const bool replaces = ::stat(nativePath.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // A file its user may not write is not replaced just because its folder may be written.
-    if (replaces && ::access(nativePath.constData(), W_OK) != 0) {
+    // A file its user may not write is not replaced just because its folder may be written. (A read-only
+    // file system is found by the writes themselves, the backup's first.)
+    if (replaces && ::access(nativePath.constData(), W_OK) != 0 && errno == EACCES) {
         result.error = WriteError::Write;
         result.failedPath = path;
         return result;

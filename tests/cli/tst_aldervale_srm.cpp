@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,7 @@ private slots:
     void importRestoresASlotFromItsExport();
     void editedExportChangesExactlyThoseBytes();
     void exportWritesIntoPipesAndStandardOutput();
+    void readOnlySaveIsLeftAloneWithoutABackup();
     void hostileTextReachesTheTerminalEscapedAndCut();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
@@ -620,6 +622,30 @@ void AldervaleSrmTest::exportWritesIntoPipesAndStandardOutput()
     struct stat status {};
     QCOMPARE(lstat(fifo.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void AldervaleSrmTest::readOnlySaveIsLeftAloneWithoutABackup()
+{
+    // An unprivileged user whose folder is writable must still not replace a save marked read-only.
+    const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
+    if (::geteuid() != 0 || runuser.isEmpty())
+        QSKIP("running as another user needs root and runuser");
+    QByteArray stale = sample();
+    setWord(stale, 0x1FF0, word(stale, 0x1FF0) ^ 1);
+    const QString file = write(QStringLiteral("save.srm"), stale);
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(file,
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    QProcess process;
+    process.start(runuser,
+                  {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                   QStringLiteral(ALDERVALE_SRM), QStringLiteral("fix"), file, QStringLiteral("--backup")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 6);
+    QVERIFY2(process.readAllStandardError().contains("cannot be written"), "no message");
+    QCOMPARE(fixtures::readFile(file), stale);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("save.srm")});
 }
 
 void AldervaleSrmTest::hostileTextReachesTheTerminalEscapedAndCut()
