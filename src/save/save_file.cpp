@@ -1,12 +1,16 @@
 #include "save/save_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,16 +133,47 @@ bool writeAll(QIODevice &device, const QByteArray &contents)
     return true;
 }
 
+namespace testing {
+void (*beforeBackupIsNamed)() = nullptr;
+}
+
 namespace {
-// Copies source to a backup file that must not exist yet; a copy that cannot be written whole is
-// removed. Unbuffered, so that a full disk shows at the write that hits it.
+
+// Makes a new or renamed name in the folder of path last across a power cut.
+void syncFolder(const QString &path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+// Gives the file at from the name to, which must not exist yet: EEXIST when it does.
+bool nameWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace rename: a hard link refuses a taken name just as well.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+// Copies source to a backup file that must not exist yet. The copy is written under a temporary name
+// and given the backup's name only once it is whole and on disk, so that a save killed at any moment
+// leaves a complete backup or none, never an empty one that later saves would skip past.
 enum class CopyOutcome { Done, NameTaken, Failed };
 CopyOutcome copyToNewFile(QFile &source, const QString &target)
 {
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return QFileInfo::exists(target) || QFileInfo(target).isSymLink() ? CopyOutcome::NameTaken
-                                                                          : CopyOutcome::Failed;
+    const QFileInfo targetInfo(target);
+    QTemporaryFile out(targetInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName())));
+    if (!out.open())
+        return CopyOutcome::Failed;
     bool ok = source.seek(0);
     while (ok) {
         const QByteArray chunk = source.read(kChunkSize);
@@ -148,12 +183,17 @@ CopyOutcome copyToNewFile(QFile &source, const QString &target)
         }
         ok = writeAll(out, chunk);
     }
-    ok = ok && out.setPermissions(source.permissions()) && out.flush();
-    out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
+    ok = ok && out.setPermissions(source.permissions()) && out.flush() && ::fsync(out.handle()) == 0 &&
+         out.error() == QFileDevice::NoError;
     if (!ok)
-        out.remove();
-    return ok ? CopyOutcome::Done : CopyOutcome::Failed;
+        return CopyOutcome::Failed;
+    if (testing::beforeBackupIsNamed)
+        testing::beforeBackupIsNamed();
+    if (!nameWithoutReplacing(QFile::encodeName(out.fileName()), QFile::encodeName(target)))
+        return errno == EEXIST ? CopyOutcome::NameTaken : CopyOutcome::Failed;
+    out.setAutoRemove(false); // the temporary name is gone with the rename
+    syncFolder(target);
+    return CopyOutcome::Done;
 }
 } // namespace
 
@@ -217,7 +257,9 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
     written = written && writeAll(file, contents) && file.flush() && file.error() == QFileDevice::NoError;
     if (!written)
         file.cancelWriting();
-    if (!written || !file.commit()) {
+    if (written && file.commit()) {
+        syncFolder(path);
+    } else {
         result.error = WriteError::Write;
         result.failedPath = path;
         // A backup belongs to a save that happened.

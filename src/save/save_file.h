@@ -78,4 +78,9 @@ bool writeAll(QIODevice &device, const QByteArray &contents);
 // cannot be written whole is removed.
 WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup);
 
+namespace testing {
+// Called, when set, between writing a backup and giving it its name: crash tests kill the process there.
+extern void (*beforeBackupIsNamed)();
+} // namespace testing
+
 } // namespace save

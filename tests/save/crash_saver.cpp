@@ -1,17 +1,26 @@
 // Helper of tst_crash_safety: saves over the save at argv[1] again and again through the editor's
 // save path, alternating between the file's first contents and the image of argv[2], until it is
-// killed.
+// killed; or makes one save whose backup is killed half way.
 
 #include "document/save_document.h"
 #include "save/save_file.h"
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // crash_saver --killed-before-backup-is-named SAVE: one save with a backup, killed once the backup
+    // is written and before it has its name.
+    if (argc == 3 && std::strcmp(argv[1], "--killed-before-backup-is-named") == 0) {
+        save::testing::beforeBackupIsNamed = [] { ::raise(SIGKILL); };
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        return save::writeSaveFile(path, QByteArray(8192, '\x5A'), true).ok() ? 0 : 1;
+    }
     if (argc != 3)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);

@@ -1,3 +1,4 @@
+#include "save/save_file.h"
 #include "save/save_image.h"
 #include "support/save_fixtures.h"
 
@@ -16,6 +17,7 @@ class CrashSafetyTest : public QObject {
 
 private slots:
     void killedWhileSavingLeavesAWholeFile();
+    void killedBackupLeavesNoBackup();
 };
 
 namespace {
@@ -30,6 +32,23 @@ QByteArray imageWithChecksums(unsigned validSlots, char tailByte)
 }
 
 } // namespace
+
+void CrashSafetyTest::killedBackupLeavesNoBackup()
+{
+    // Killed after the backup's bytes are written and before it is named: no .bak1 (an empty one
+    // would be skipped by every later save), the save as it was, and the next backup takes .bak1.
+    QTemporaryDir dir;
+    const QByteArray before = imageWithChecksums(0x3, '\x33');
+    const QString path = fixtures::writeFile(dir, QStringLiteral("save.srm"), before);
+    QProcess saver;
+    saver.start(QStringLiteral(ALDERVALE_CRASH_SAVER),
+                {QStringLiteral("--killed-before-backup-is-named"), path});
+    QVERIFY(saver.waitForFinished(20000));
+    QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(fixtures::readFile(path), before);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
+    QCOMPARE(save::nextBackupPath(path), path + QStringLiteral(".bak1"));
+}
 
 void CrashSafetyTest::killedWhileSavingLeavesAWholeFile()
 {
