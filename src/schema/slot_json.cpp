@@ -7,6 +7,7 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace schema {
@@ -166,31 +167,36 @@ QString typeName(const QJsonValue &value)
     return QStringLiteral("nothing");
 }
 
-// An unsigned integer 0..maximum, or the problem with the value.
-// A whole number for a message: as an integer where one holds it, else as the double it is (1e+93,
-// inf), which no integer conversion may be asked to hold.
-QString wholeNumberText(double number)
+// A JSON number for a message, as the document wrote it where that can be told: an integer the parser
+// kept exactly (2^53 + 1) digit for digit, anything else as the double it is (2.5, 1e+93), which no
+// integer conversion may be asked to hold.
+QString numberText(const QJsonValue &value)
 {
-    return std::abs(number) < 1e15 ? QString::number(qint64(number)) : QString::number(number);
+    constexpr qint64 kNoInteger = std::numeric_limits<qint64>::min();
+    const qint64 integer = value.toInteger(kNoInteger);
+    if (integer != kNoInteger)
+        return QString::number(integer);
+    return QString::number(value.toDouble(), 'g', 17);
 }
 
+// An unsigned integer 0..maximum, or the problem with the value.
 std::optional<quint32> parseInteger(const QJsonValue &value, quint32 maximum, const QString &path,
                                     QString &error)
 {
     if (!value.isDouble()) {
         error = QStringLiteral("%1: expected an integer 0-%2, got %3")
-                    .arg(path)
-                    .arg(maximum)
-                    .arg(typeName(value));
+                    .arg(path, QString::number(maximum), typeName(value));
         return std::nullopt;
     }
     const double number = value.toDouble();
     if (number != std::floor(number)) {
-        error = QStringLiteral("%1: expected an integer 0-%2, got %3").arg(path).arg(maximum).arg(number);
+        error = QStringLiteral("%1: expected an integer 0-%2, got %3")
+                    .arg(path, QString::number(maximum), numberText(value));
         return std::nullopt;
     }
     if (number < 0 || number > double(maximum)) {
-        error = QStringLiteral("%1: %2 is out of range 0-%3").arg(path, wholeNumberText(number)).arg(maximum);
+        error = QStringLiteral("%1: %2 is out of range 0-%3")
+                    .arg(path, numberText(value), QString::number(maximum));
         return std::nullopt;
     }
     return quint32(number);
@@ -367,13 +373,17 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
     if (fields.contains(kSlotKey)) {
         // Which slot the document came from; it may be applied to any slot.
         QString error;
-        const std::optional<quint32> from =
-            parseInteger(fields.take(kSlotKey), save::SaveImage::kSlotCount, kSlotKey, error);
+        const QJsonValue slot = fields.take(kSlotKey);
+        const std::optional<quint32> from = parseInteger(slot, save::SaveImage::kSlotCount, kSlotKey, error);
         if (!from || *from == 0) {
+            // Slots are 1-4 here as on the command line, whatever the problem with the value.
             result.ok = false;
-            result.error =
-                from ? QStringLiteral("slot: 0 is out of range 1-%1").arg(save::SaveImage::kSlotCount)
-                     : error;
+            result.error = slot.isDouble() ? QStringLiteral("slot: %1 is out of range 1-%2")
+                                                 .arg(numberText(slot))
+                                                 .arg(save::SaveImage::kSlotCount)
+                                           : QStringLiteral("slot: expected an integer 1-%1, got %2")
+                                                 .arg(save::SaveImage::kSlotCount)
+                                                 .arg(typeName(slot));
             return result;
         }
     }

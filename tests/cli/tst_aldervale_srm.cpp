@@ -799,6 +799,13 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
                                   << 5 << "characters[0].jobs[21].ap: 4096 is out of range 0-4095";
     QTest::newRow("beyond any integer") << import << QByteArray(R"({"battles_fought": 1381e90})") << 5
                                         << "battles_fought: 1.381e+93 is out of range 0-65535";
+    QTest::newRow("2^53 + 1, digit for digit")
+        << import << QByteArray(R"({"battles_fought": 9007199254740993})") << 5
+        << "battles_fought: 9007199254740993 is out of range 0-65535";
+    QTest::newRow("slot 5, worded as slot 0 is")
+        << import << QByteArray(R"({"schema": 1, "slot": 5})") << 5 << "slot: 5 is out of range 1-4";
+    QTest::newRow("slot as text") << import << QByteArray(R"({"schema": 1, "slot": "2"})") << 5
+                                  << "slot: expected an integer 1-4, got a string";
     QTest::newRow("fraction") << import << QByteArray(R"({"characters": [{"level": 2.5}, {}, {}, {}]})") << 5
                               << "characters[0].level: expected an integer 0-255, got 2.5";
     QTest::newRow("identifier out of range")
