@@ -2,9 +2,12 @@
 
 #include "save/save_file.h"
 
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace cli {
 
@@ -42,6 +45,23 @@ QString terminalSafe(const QString &message)
     return safe;
 }
 
+// Why a path that exists gave no save: a save is a regular file, and other kinds are named.
+QString unreadableWhy(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return QStringLiteral("is a folder, not a save file");
+        if (S_ISFIFO(status.st_mode))
+            return QStringLiteral("is a pipe, not a save file");
+        if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+            return QStringLiteral("is a device, not a save file");
+        if (S_ISSOCK(status.st_mode))
+            return QStringLiteral("is a socket, not a save file");
+    }
+    return QStringLiteral("cannot be read");
+}
+
 } // namespace
 
 void complain(Output io, const QString &message)
@@ -72,7 +92,7 @@ Loaded load(const QString &path)
         loaded.problem = QStringLiteral("%1: no such file").arg(path);
         break;
     case save::LoadError::Unreadable:
-        loaded.problem = QStringLiteral("%1: cannot be read").arg(path);
+        loaded.problem = QStringLiteral("%1: %2").arg(path, unreadableWhy(path));
         break;
     case save::LoadError::TooLarge:
         loaded.problem = QStringLiteral("%1: %2 bytes; larger than any save file (at most %3)")

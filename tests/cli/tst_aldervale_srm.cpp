@@ -314,6 +314,16 @@ void AldervaleSrmTest::checkReportsEveryFile()
     QVERIFY(run.err.contains(QStringLiteral("c.srm: 10 bytes")));
     QVERIFY(run.err.contains(QStringLiteral("missing.srm: no such file")));
 
+    // What is no regular file is named for what it is.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.srm")));
+    QCOMPARE(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.srm"))).constData(), 0600), 0);
+    run = srm(m_dir->path(),
+              {QStringLiteral("check"), QStringLiteral("folder.srm"), QStringLiteral("pipe.srm")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("folder.srm: is a folder, not a save file")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("pipe.srm: is a pipe, not a save file")), qPrintable(run.err));
+
     // A name that looks like a placeholder is printed as it is.
     write(QStringLiteral("d%1 %2.srm"), QByteArray(10, '\0'));
     run = srm(m_dir->path(), {QStringLiteral("check"), QStringLiteral("d%1 %2.srm")});
