@@ -29,6 +29,7 @@ QString writeFailureText(const save::WriteResult &result)
     case save::WriteError::Backup:
         return QStringLiteral("バックアップファイル %1 を作成できません").arg(result.failedPath);
     case save::WriteError::Write:
+    case save::WriteError::ChangedMeanwhile: // the editor asks about such a file before it saves
         return QStringLiteral("ファイル %1 を作成できません").arg(result.failedPath);
     }
     return QString();

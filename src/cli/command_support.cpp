@@ -86,6 +86,7 @@ Loaded load(const QString &path)
     switch (result.error) {
     case save::LoadError::None:
         loaded.image = result.image;
+        loaded.fingerprint = result.fingerprint;
         loaded.size = result.image.bytes().size() + result.image.tail().size();
         return loaded;
     case save::LoadError::Missing:
@@ -109,9 +110,10 @@ Loaded load(const QString &path)
     return loaded;
 }
 
-int writeSave(const QString &path, const SaveImage &image, bool backup, Output io)
+int writeSave(const Loaded &loaded, const QString &path, const SaveImage &image, bool backup, Output io)
 {
-    const save::WriteResult result = save::writeSaveFile(path, image.fileContents(), backup);
+    const save::WriteResult result =
+        save::writeSaveFile(path, image.fileContents(), backup, &loaded.fingerprint);
     switch (result.error) {
     case save::WriteError::None:
         if (!result.backupPath.isEmpty())
@@ -122,6 +124,12 @@ int writeSave(const QString &path, const SaveImage &image, bool backup, Output i
         return kWriteFailed;
     case save::WriteError::Write:
         break;
+    case save::WriteError::ChangedMeanwhile:
+        complain(io,
+                 QStringLiteral("%1: another program wrote the file meanwhile; nothing was written, run the "
+                                "command again")
+                     .arg(path));
+        return kChangedMeanwhile;
     }
     complain(io, QStringLiteral("%1: cannot be written; the file is unchanged").arg(path));
     return kWriteFailed;

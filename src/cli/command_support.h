@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commands.h"
+#include "save/save_file.h"
 #include "save/save_image.h"
 
 #include <QString>
@@ -22,12 +23,15 @@ struct Loaded {
     int exitCode = kSuccess;
     QString problem;
     save::SaveImage image;
+    save::FileFingerprint fingerprint; // what the file held when it was read
     qint64 size = 0;
 };
 Loaded load(const QString &path);
 
-// Writes the image back through the editor's save routine (atomic, optional numbered backup) and
-// reports the outcome; returns the exit code.
-int writeSave(const QString &path, const save::SaveImage &image, bool backup, Output io);
+// Writes the image back through the editor's save routine (atomic, optional numbered backup) over the
+// file as it was loaded, and reports the outcome; returns the exit code. A file another program has
+// written since it was loaded is left as that program wrote it.
+int writeSave(const Loaded &loaded, const QString &path, const save::SaveImage &image, bool backup,
+              Output io);
 
 } // namespace cli

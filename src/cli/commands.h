@@ -19,6 +19,7 @@ enum ExitCode {
     kNoSave = 4,
     kBadJson = 5,
     kWriteFailed = 6,
+    kChangedMeanwhile = 7,
 };
 
 // What each exit code means, as aldervale-srm --help lists them.
@@ -34,6 +35,7 @@ inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {kNoSave, "the slot holds no save"},
     {kBadJson, "import: invalid JSON, or a key, type or value the schema does not allow"},
     {kWriteFailed, "the file (or its backup) cannot be written; the old file is kept"},
+    {kChangedMeanwhile, "another program wrote the save while the command ran; nothing was written"},
 };
 
 struct Output {

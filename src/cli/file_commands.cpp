@@ -181,7 +181,7 @@ int fix(const QString &path, bool backup, Output io)
         io.out << path << ": every checksum already matches; nothing written" << Qt::endl;
         return kSuccess;
     }
-    const int exitCode = writeSave(path, image, backup, io);
+    const int exitCode = writeSave(loaded, path, image, backup, io);
     if (exitCode != kSuccess)
         return exitCode;
     for (int slot = 0; slot < SaveImage::kSlotCount; ++slot) {

@@ -135,17 +135,6 @@ int exportSlot(const QString &path, int slot, const QString &output, Output io)
 
 int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io)
 {
-    const Loaded loaded = load(path);
-    if (loaded.exitCode != kSuccess) {
-        complain(io, loaded.problem);
-        return loaded.exitCode;
-    }
-    if (!loaded.image.isSlotValid(slot)) {
-        complain(io,
-                 QStringLiteral("%1: slot %2 holds no save; nothing was written").arg(path).arg(slot + 1));
-        return kNoSave;
-    }
-
     QByteArray text;
     const QString source = json == QLatin1String("-") ? QStringLiteral("standard input") : json;
     QFile input;
@@ -193,6 +182,19 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         return kBadJson;
     }
 
+    // The save is read after the document, as late as it can be, and the write checks that it still
+    // holds what was read: a change another program makes meanwhile is refused, never overwritten.
+    const Loaded loaded = load(path);
+    if (loaded.exitCode != kSuccess) {
+        complain(io, loaded.problem);
+        return loaded.exitCode;
+    }
+    if (!loaded.image.isSlotValid(slot)) {
+        complain(io,
+                 QStringLiteral("%1: slot %2 holds no save; nothing was written").arg(path).arg(slot + 1));
+        return kNoSave;
+    }
+
     SaveImage image = loaded.image;
     const schema::ImportResult result = schema::importSlot(image, slot, document.object());
     if (!result.ok) {
@@ -205,7 +207,7 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         return kSuccess;
     }
     image.updateChecksums();
-    const int exitCode = writeSave(path, image, backup, io);
+    const int exitCode = writeSave(loaded, path, image, backup, io);
     if (exitCode == kSuccess) {
         io.out << path << ": slot " << (slot + 1) << ": " << result.changedValues
                << (result.changedValues == 1 ? " value" : " values") << " changed" << Qt::endl;

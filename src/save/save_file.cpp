@@ -135,7 +135,8 @@ bool writeAll(QIODevice &device, const QByteArray &contents)
 
 namespace testing {
 void (*beforeBackupIsNamed)() = nullptr;
-}
+void (*beforeSaveIsNamed)() = nullptr;
+} // namespace testing
 
 namespace {
 
@@ -223,9 +224,16 @@ WriteResult makeBackup(const QString &path)
     return result;
 }
 
-WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup)
+WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup,
+                          const FileFingerprint *readAs)
 {
     WriteResult result;
+    const auto changedMeanwhile = [&] { return readAs && !currentFingerprint(path).sameContents(*readAs); };
+    if (changedMeanwhile()) {
+        result.error = WriteError::ChangedMeanwhile;
+        result.failedPath = path;
+        return result;
+    }
     const QByteArray nativePath = QFile::encodeName(path);
     struct stat old {};
     const bool replaces = ::stat(nativePath.constData(), &old) == 0 && S_ISREG(old.st_mode);
@@ -255,12 +263,15 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
         written = ::fchmod(file.handle(), old.st_mode & 07777) == 0;
     }
     written = written && writeAll(file, contents) && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written)
+    if (written && testing::beforeSaveIsNamed)
+        testing::beforeSaveIsNamed();
+    const bool changed = written && changedMeanwhile();
+    if (!written || changed)
         file.cancelWriting();
-    if (written && file.commit()) {
+    if (written && !changed && file.commit()) {
         syncFolder(path);
     } else {
-        result.error = WriteError::Write;
+        result.error = changed ? WriteError::ChangedMeanwhile : WriteError::Write;
         result.failedPath = path;
         // A backup belongs to a save that happened.
         if (!result.backupPath.isEmpty()) {

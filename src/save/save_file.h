@@ -51,12 +51,13 @@ LoadResult readSaveImage(QIODevice &device, const QString &name);
 // Reads the save file at path; a file over kMaxFileSize is refused before any byte is read.
 LoadResult loadSaveFile(const QString &path);
 
-enum class WriteError { None, Backup, Write };
+enum class WriteError { None, Backup, Write, ChangedMeanwhile };
 
 // Outcome of writing a save file; on failure the file on disk is as it was.
 struct WriteResult {
     WriteError error = WriteError::None;
-    QString failedPath; // what could not be written: the backup (Backup) or the save (Write)
+    QString
+        failedPath; // what could not be written: the backup (Backup) or the save (Write, ChangedMeanwhile)
     QString backupPath; // the backup made, if any
     bool ok() const { return error == WriteError::None; }
 };
@@ -75,12 +76,17 @@ bool writeAll(QIODevice &device, const QByteArray &contents);
 
 // Writes contents to path atomically, after a numbered backup of the old file when asked for. Any
 // refused write (a full disk) cancels the save and leaves the file exactly as it was; a backup that
-// cannot be written whole is removed.
-WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup);
+// cannot be written whole is removed. With readAs, the save is refused (ChangedMeanwhile) when the file
+// no longer holds what was read, checked before anything is written and again right before the new
+// file takes its name: another program's write is never overwritten unseen.
+WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup,
+                          const FileFingerprint *readAs = nullptr);
 
 namespace testing {
 // Called, when set, between writing a backup and giving it its name: crash tests kill the process there.
 extern void (*beforeBackupIsNamed)();
+// Called, when set, after the new contents are written and before the save's last look at the file.
+extern void (*beforeSaveIsNamed)();
 } // namespace testing
 
 } // namespace save

@@ -124,6 +124,7 @@ private slots:
     void editedExportChangesExactlyThoseBytes();
     void exportWritesIntoPipesAndStandardOutput();
     void readOnlySaveIsLeftAloneWithoutABackup();
+    void importLeavesAnotherProgramsWriteAlone();
     void hostileTextReachesTheTerminalEscapedAndCut();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
@@ -632,6 +633,32 @@ void AldervaleSrmTest::exportWritesIntoPipesAndStandardOutput()
     struct stat status {};
     QCOMPARE(lstat(fifo.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void AldervaleSrmTest::importLeavesAnotherProgramsWriteAlone()
+{
+    // Another program writes the save after import read it: import refuses, and the file is what that
+    // program wrote, with no backup left of a save that did not happen.
+    const QString file = write(QStringLiteral("save.srm"), sample());
+    write(QStringLiteral("money.json"), QByteArray(R"({"money": 4321})"));
+    QProcess importer;
+    importer.setWorkingDirectory(m_dir->path());
+    importer.start(QStringLiteral(ALDERVALE_CONCURRENT_IMPORTER), {file, QStringLiteral("money.json")});
+    QVERIFY(importer.waitForFinished(60000));
+    QCOMPARE(importer.exitCode(), 7);
+    QVERIFY2(importer.readAllStandardError().contains("another program wrote the file meanwhile"),
+             "no message");
+    QByteArray theirs = sample();
+    theirs[0x02] = char(0x63);
+    QCOMPARE(fixtures::readFile(file), theirs);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("money.json"), QStringLiteral("save.srm")}));
+
+    // Without another writer the same import goes through.
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("money.json")});
+    QCOMPARE(run.exitCode, 0);
 }
 
 void AldervaleSrmTest::readOnlySaveIsLeftAloneWithoutABackup()
