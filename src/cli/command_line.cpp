@@ -90,6 +90,9 @@ std::optional<int> readOptions(const Command &command, const QCommandLineParser 
         case Option::Backup:
             call.backup = true;
             break;
+        case Option::Force:
+            call.force = true;
+            break;
         case Option::Output:
             call.output = value;
             break;

@@ -41,6 +41,9 @@ const std::vector<OptionInfo> &options()
          "The slot of B when it differs from --slot, 1-4."},
         {Option::Backup, nullptr, "backup", nullptr, false, std::nullopt,
          "First copy the file to its next free numbered backup (FILE.bakN)."},
+        {Option::Force, nullptr, "force", nullptr, false, std::nullopt,
+         "Import an export into the slot it came from even when the slot has changed since, setting back "
+         "what changed."},
         {Option::Output, "o", "output", "OUT", false, std::nullopt,
          "Write to OUT instead of standard output (- is standard output; a device or pipe is written into, "
          "not replaced)."},
@@ -89,9 +92,10 @@ const std::vector<Command> &commands()
          "Applies a JSON document (schema 1) to a slot: each key present is written as the editor writes it, "
          "absent keys are left alone. JSON is a file, or - for standard input.",
          {kFile, kJson},
-         {{Option::Slot, true}, {Option::Backup, false}},
+         {{Option::Slot, true}, {Option::Backup, false}, {Option::Force, false}},
          [](const Invocation &call, Output io) {
-             return importSlot(call.positionals.at(0), *call.slot, call.positionals.at(1), call.backup, io);
+             return importSlot(call.positionals.at(0), *call.slot, call.positionals.at(1), call.backup, io,
+                               call.force);
          }},
         {"diff",
          "the fields that differ between two saves or slots",

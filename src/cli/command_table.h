@@ -12,7 +12,7 @@
 // checks and the dispatch are all made from this table (see command_line.h).
 namespace cli {
 
-enum class Option { Slot, SlotB, Backup, Output };
+enum class Option { Slot, SlotB, Backup, Output, Force };
 
 struct OptionInfo {
     Option id;
@@ -47,6 +47,7 @@ struct Invocation {
     std::optional<int> slot;
     std::optional<int> slotB;
     bool backup = false;
+    bool force = false;
     QString output; // empty: standard output
 };
 

@@ -20,6 +20,7 @@ enum ExitCode {
     kBadJson = 5,
     kWriteFailed = 6,
     kChangedMeanwhile = 7,
+    kSlotChangedSinceExport = 8,
 };
 
 // What each exit code means, as aldervale-srm --help lists them.
@@ -36,6 +37,9 @@ inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {kBadJson, "import: invalid JSON, or a key, type or value the schema does not allow"},
     {kWriteFailed, "the file (or its backup) cannot be written; the old file is kept"},
     {kChangedMeanwhile, "another program wrote the save while the command ran; nothing was written"},
+    {kSlotChangedSinceExport,
+     "import: the slot changed since the document was exported from it, and importing would set that back "
+     "(--force imports anyway)"},
 };
 
 struct Output {
@@ -49,7 +53,9 @@ int fix(const QString &path, bool backup, Output io);
 // slot is 0-3; output empty for standard output.
 int exportSlot(const QString &path, int slot, const QString &output, Output io);
 // json is a path, or "-" for standard input.
-int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io);
+// force: import an export into the slot it came from even when the slot has changed since.
+int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io,
+               bool force = false);
 // Without slots every slot of the two files is compared.
 int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, std::optional<int> slotB,
          Output io);

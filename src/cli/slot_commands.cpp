@@ -133,7 +133,7 @@ int exportSlot(const QString &path, int slot, const QString &output, Output io)
     return kSuccess;
 }
 
-int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io)
+int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io, bool force)
 {
     QByteArray text;
     const QString source = json == QLatin1String("-") ? QStringLiteral("standard input") : json;
@@ -196,10 +196,10 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
     }
 
     SaveImage image = loaded.image;
-    const schema::ImportResult result = schema::importSlot(image, slot, document.object());
+    const schema::ImportResult result = schema::importSlot(image, slot, document.object(), force);
     if (!result.ok) {
         complain(io, QStringLiteral("%1: %2; nothing was written").arg(source, result.error));
-        return kBadJson;
+        return result.slotChangedSinceExport ? kSlotChangedSinceExport : kBadJson;
     }
     if (result.changedValues == 0) {
         io.out << path << ": slot " << (slot + 1) << " already holds these values; nothing written"

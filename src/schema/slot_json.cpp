@@ -2,6 +2,7 @@
 
 #include "tables/character_codes.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -19,6 +20,7 @@ namespace layout = save::layout;
 
 const QString kSchemaKey = QStringLiteral("schema");
 const QString kSlotKey = QStringLiteral("slot");
+const QString kSlotHashKey = QStringLiteral("slot_hash");
 const QString kIdKey = QStringLiteral("id");
 const QString kNameKey = QStringLiteral("name");
 
@@ -342,10 +344,18 @@ bool collect(const QString &path, const QJsonValue &value, QList<Assignment> &as
 
 } // namespace
 
+// What the slot held, as an export records it: SHA-256 of its bytes in hexadecimal.
+QString slotHash(const save::ConstSlot &slot)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(slot.bytes(0, layout::kSlotSize), QCryptographicHash::Sha256).toHex());
+}
+
 QJsonObject exportSlot(const save::SaveImage &image, int slot)
 {
     const save::ConstSlot data = image.slot(slot);
-    QJsonValue root = QJsonObject{{kSchemaKey, kSchemaVersion}, {kSlotKey, slot + 1}};
+    QJsonValue root =
+        QJsonObject{{kSchemaKey, kSchemaVersion}, {kSlotKey, slot + 1}, {kSlotHashKey, slotHash(data)}};
     for (const Leaf &leaf : leaves()) {
         root = insertAt(root, splitPath(leaf.path), 0, jsonValue(leaf, leaf.read(data)));
         const QString element = elementObjectPath(leaf);
@@ -355,7 +365,7 @@ QJsonObject exportSlot(const save::SaveImage &image, int slot)
     return root.toObject();
 }
 
-ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document)
+ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document, bool force)
 {
     ImportResult result;
     QJsonObject fields = document;
@@ -370,6 +380,14 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
             return result;
         }
     }
+    const QJsonValue recordedHash = fields.take(kSlotHashKey);
+    if (!recordedHash.isUndefined() && !recordedHash.isString()) {
+        result.ok = false;
+        result.error =
+            QStringLiteral("%1: expected a string, got %2").arg(kSlotHashKey, typeName(recordedHash));
+        return result;
+    }
+    const bool fromThisSlot = fields.value(kSlotKey).toInteger() == slot + 1;
     if (fields.contains(kSlotKey)) {
         // Which slot the document came from; it may be applied to any slot.
         QString error;
@@ -394,6 +412,21 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
         return result;
     }
     save::Slot target = image.slot(slot);
+    // An export of this very slot, which has changed since: what would be set back is named, not done.
+    if (!force && fromThisSlot && recordedHash.isString() && recordedHash.toString() != slotHash(target)) {
+        for (const Assignment &assignment : assignments) {
+            if (assignment.leaf->read(target) != assignment.value)
+                result.setBack << assignment.leaf->path;
+        }
+        if (!result.setBack.isEmpty()) {
+            result.ok = false;
+            result.slotChangedSinceExport = true;
+            result.error = QStringLiteral("slot %1 has changed since this document was exported from it; "
+                                          "importing it would set back %2 (--force imports anyway)")
+                               .arg(QString::number(slot + 1), result.setBack.join(QStringLiteral(", ")));
+            return result;
+        }
+    }
     for (const Assignment &assignment : assignments) {
         if (assignment.leaf->read(target) != assignment.value) {
             assignment.leaf->write(target, assignment.value);

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A slot as a JSON document of the property table, and back; and what differs between two slots.
 namespace schema {
@@ -20,12 +21,18 @@ struct ImportResult {
     bool ok = true;
     QString error;
     int changedValues = 0;
+    // Refused because the slot is no longer what the document was exported from: the keys whose values
+    // the import would set back (every key whose value differs from the slot's).
+    bool slotChangedSinceExport = false;
+    QStringList setBack;
 };
 
 // Checks the whole document first, then writes each value that differs from the slot's through its
 // codec; keys that are absent, and "name" beside identifiers, leave the slot alone. On an error the
 // image is untouched. Checksums are not updated here.
-ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document);
+// An export records a hash of the slot it was taken from ("slot_hash"); imported into that same slot
+// after the slot has changed, it would set the change back, so it is refused unless force is set.
+ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document, bool force = false);
 
 // A value that differs between two slots.
 struct Difference {

@@ -125,6 +125,7 @@ private slots:
     void exportWritesIntoPipesAndStandardOutput();
     void readOnlySaveIsLeftAloneWithoutABackup();
     void importLeavesAnotherProgramsWriteAlone();
+    void importOfAnOldExportDoesNotSetBackLaterChanges();
     void hostileTextReachesTheTerminalEscapedAndCut();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
@@ -425,10 +426,20 @@ void AldervaleSrmTest::importRestoresASlotFromItsExport()
         srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
                             QStringLiteral("1"), QStringLiteral("slot4.json")});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(fixtures::readFile(file) != before);
+    const QByteArray overwritten = fixtures::readFile(file);
+    QVERIFY(overwritten != before);
+    // Slot 1 has changed since its export: bringing the export back sets that back, so it takes --force.
     run = srm(m_dir->path(),
               {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
                QStringLiteral("1"), QStringLiteral("-")},
+              QJsonDocument(slot1).toJson());
+    QCOMPARE(run.exitCode, 8);
+    QVERIFY2(run.err.contains(QStringLiteral("has changed since this document was exported")),
+             qPrintable(run.err));
+    QCOMPARE(fixtures::readFile(file), overwritten);
+    run = srm(m_dir->path(),
+              {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+               QStringLiteral("1"), QStringLiteral("-"), QStringLiteral("--force")},
               QJsonDocument(slot1).toJson());
     QCOMPARE(run.exitCode, 0);
 
@@ -633,6 +644,42 @@ void AldervaleSrmTest::exportWritesIntoPipesAndStandardOutput()
     struct stat status {};
     QCOMPARE(lstat(fifo.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void AldervaleSrmTest::importOfAnOldExportDoesNotSetBackLaterChanges()
+{
+    // Export slot 2, the game then raises character 2 to level 30; the export, with only its money edited,
+    // must not quietly set the level back.
+    const QString file = write(QStringLiteral("save.srm"), sample());
+    QJsonObject document = exportSlot(QStringLiteral("save.srm"), 2);
+    QVERIFY(document.value(QStringLiteral("slot_hash")).isString());
+    document[QStringLiteral("money")] = document.value(QStringLiteral("money")).toInt() + 1;
+    write(QStringLiteral("edited.json"), QJsonDocument(document).toJson());
+    QByteArray played = sample();
+    QVERIFY(quint8(played[0x700 + 0x50 + 0x02]) != 30);
+    played[0x700 + 0x50 + 0x02] = char(30);
+    write(QStringLiteral("save.srm"), played);
+
+    const QStringList import{QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                             QStringLiteral("2"), QStringLiteral("edited.json")};
+    Run run = srm(m_dir->path(), import);
+    QCOMPARE(run.exitCode, 8);
+    QVERIFY2(run.err.contains(QStringLiteral("would set back characters[1].level, money")),
+             qPrintable(run.err));
+    QCOMPARE(fixtures::readFile(file), played);
+
+    // Into another slot, or with the slot unchanged, there is nothing to set back.
+    QJsonObject fresh = exportSlot(QStringLiteral("save.srm"), 2);
+    fresh[QStringLiteral("money")] = fresh.value(QStringLiteral("money")).toInt() + 1;
+    write(QStringLiteral("fresh.json"), QJsonDocument(fresh).toJson());
+    run = srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                              QStringLiteral("2"), QStringLiteral("fresh.json")});
+    QCOMPARE(run.exitCode, 0);
+
+    run = srm(m_dir->path(), import + QStringList{QStringLiteral("--force")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(quint8(fixtures::readFile(file)[0x700 + 0x50 + 0x02]),
+             quint8(quint8(sample()[0x700 + 0x50 + 0x02])));
 }
 
 void AldervaleSrmTest::importLeavesAnotherProgramsWriteAlone()
