@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace cli {
 
 using save::SaveImage;
@@ -144,13 +147,20 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
             return kFileError;
         }
     } else {
-        input.setFileName(json);
         if (!QFileInfo::exists(json)) {
             complain(io, QStringLiteral("%1: no such file").arg(json));
             return kFileError;
         }
-        // Pipes and process substitutions are fine; a folder is not.
-        if (QFileInfo(json).isDir() || !input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        // Pipes and process substitutions are fine; a folder is not. Opened without waiting, so that a
+        // named pipe nobody writes to reads as empty instead of holding the command forever; the reads
+        // then wait for a writer that is there.
+        const int fd = QFileInfo(json).isDir()
+                           ? -1
+                           : ::open(QFile::encodeName(json).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+            !input.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0)
+                ::close(fd);
             complain(io, QStringLiteral("%1: cannot be read").arg(json));
             return kFileError;
         }

@@ -3,6 +3,7 @@
 #include "support/save_fixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -125,6 +126,7 @@ private slots:
     void exportWritesIntoPipesAndStandardOutput();
     void readOnlySaveIsLeftAloneWithoutABackup();
     void importLeavesAnotherProgramsWriteAlone();
+    void importOfAPipeNobodyWritesToEnds();
     void importOfAnOldExportDoesNotSetBackLaterChanges();
     void hostileTextReachesTheTerminalEscapedAndCut();
     void diffListsExactlyTheChangedFields();
@@ -680,6 +682,21 @@ void AldervaleSrmTest::importOfAnOldExportDoesNotSetBackLaterChanges()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(quint8(fixtures::readFile(file)[0x700 + 0x50 + 0x02]),
              quint8(quint8(sample()[0x700 + 0x50 + 0x02])));
+}
+
+void AldervaleSrmTest::importOfAPipeNobodyWritesToEnds()
+{
+    // A named pipe without a writer reads as empty: refused at once, not waited on forever.
+    const QString file = write(QStringLiteral("save.srm"), sample());
+    QCOMPARE(mkfifo(QFile::encodeName(path(QStringLiteral("nobody.json"))).constData(), 0600), 0);
+    QElapsedTimer timer;
+    timer.start();
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("nobody.json")});
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY(timer.elapsed() < 20000);
+    QCOMPARE(fixtures::readFile(file), sample());
 }
 
 void AldervaleSrmTest::importLeavesAnotherProgramsWriteAlone()
