@@ -61,9 +61,22 @@ bool parseStoredBool(const QString &text, bool fallback)
     return ok ? number != 0 : fallback;
 }
 
+namespace {
+// The file holds a handful of short keys; one far larger is no settings file of ours, and parsing it
+// (40 MB took six seconds) would only hold up the start.
+constexpr qint64 kMaxSettingsSize = 64 * 1024;
+
+bool oversized(const QString &path)
+{
+    return QFileInfo(path).size() > kMaxSettingsSize;
+}
+} // namespace
+
 EditorSettings EditorSettings::read(const QString &path)
 {
     EditorSettings result;
+    if (oversized(path))
+        return result;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kSection);
     for (const SettingsKey &key : kKeys) {
@@ -79,6 +92,9 @@ EditorSettings EditorSettings::read(const QString &path)
 
 bool EditorSettings::write(const QString &path) const
 {
+    // Written anew rather than merged into what was never read.
+    if (oversized(path))
+        QFile::remove(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kSection);
     for (const SettingsKey &key : kKeys) {

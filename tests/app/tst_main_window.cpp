@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -39,6 +41,7 @@ private slots:
     void autoLoadOfMissingFileWarnsAndKeepsThePath();
     void autoLoadOpensTheLastFile();
     void readOnlySettingsFileIsHonoured();
+    void oversizedSettingsFileIsNotRead();
 
     void openEnablesValidSlotsAndShowsTheFirst_data();
     void openEnablesValidSlotsAndShowsTheFirst();
@@ -259,6 +262,30 @@ void MainWindowTest::autoLoadOpensTheLastFile()
     QVERIFY(slot3->isChecked());
     QCOMPARE(window->document()->filePath(), path);
     QCOMPARE(window->document()->currentSlot(), 2);
+}
+
+void MainWindowTest::oversizedSettingsFileIsNotRead()
+{
+    // Far beyond what the options take: read as defaults, at once, and written anew.
+    const EditorSettings defaults;
+    writeSetting(QStringLiteral("BackUp"), defaults.backUp ? QStringLiteral("0") : QStringLiteral("1"));
+    {
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::Append));
+        const QByteArray filler = "; " + QByteArray(1000, 'x') + '\n';
+        for (int line = 0; line < 2000; ++line)
+            file.write(filler);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    EditorSettings read = EditorSettings::read(settingsPath());
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(read.backUp, defaults.backUp);
+
+    read.backUp = !defaults.backUp;
+    QVERIFY(read.write(settingsPath()));
+    QVERIFY(QFileInfo(settingsPath()).size() < 4096);
+    QCOMPARE(EditorSettings::read(settingsPath()).backUp, !defaults.backUp);
 }
 
 void MainWindowTest::readOnlySettingsFileIsHonoured()
