@@ -191,6 +191,13 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         complain(io, QStringLiteral("%1: expected a JSON object; nothing was written").arg(source));
         return kBadJson;
     }
+    if (const qsizetype offset = schema::negativeZeroOffset(text); offset >= 0) {
+        complain(io, QStringLiteral("%1: -0 at byte %2: values are integers 0 or more, written without a sign; "
+                                    "nothing was written")
+                         .arg(source)
+                         .arg(offset));
+        return kBadJson;
+    }
 
     // The save is read after the document, as late as it can be, and the write checks that it still
     // holds what was read: a change another program makes meanwhile is refused, never overwritten.

@@ -436,6 +436,40 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
     return result;
 }
 
+qsizetype negativeZeroOffset(QByteArrayView json)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i; // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-')
+            continue;
+        // Outside strings a minus only starts a number; it is zero when every digit before the exponent is.
+        qsizetype end = i + 1;
+        bool anyDigit = false;
+        bool allZero = true;
+        for (; end < json.size() && (isDigit(json[end]) || json[end] == '.'); ++end) {
+            anyDigit = anyDigit || isDigit(json[end]);
+            allZero = allZero && (json[end] == '0' || json[end] == '.');
+        }
+        if (anyDigit && allZero)
+            return i;
+        i = end - 1;
+    }
+    return -1;
+}
+
 QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)
 {
     QList<Difference> differences;

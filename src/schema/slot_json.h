@@ -34,6 +34,10 @@ struct ImportResult {
 // after the slot has changed, it would set the change back, so it is refused unless force is set.
 ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document, bool force = false);
 
+// Offset of the first negative zero (-0, -0.0, -0e5) in a JSON text, or -1. The parser reads it as 0,
+// so the refusal every other negative number gets has to look at the text.
+qsizetype negativeZeroOffset(QByteArrayView json);
+
 // A value that differs between two slots.
 struct Difference {
     const Leaf *leaf = nullptr;

@@ -903,6 +903,10 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("2^53 + 1, digit for digit")
         << import << QByteArray(R"({"battles_fought": 9007199254740993})") << 5
         << "battles_fought: 9007199254740993 is out of range 0-65535";
+    for (const char *zero : {"-0", "-0.0", "-0e3", "-0.00E-2"})
+        QTest::addRow("negative zero %s", zero)
+            << import << QByteArray(R"({"note": "a \" -0", "characters": [{"level": )") + zero + "}, {}, {}, {}]}"
+            << 5 << "in.json: -0 at byte 45: values are integers 0 or more";
     QTest::newRow("slot 5, worded as slot 0 is")
         << import << QByteArray(R"({"schema": 1, "slot": 5})") << 5 << "slot: 5 is out of range 1-4";
     QTest::newRow("slot as text") << import << QByteArray(R"({"schema": 1, "slot": "2"})") << 5
