@@ -19,7 +19,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +48,71 @@ Run srm(const QString &dir, const QStringList &arguments, const QByteArray &inpu
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// A run of aldervale-srm with its standard input from /dev/zero or closed, its time and the most memory it
+// held. Without sanitizers (whose shadow memory needs a vast address space) it also runs under a 256 MiB
+// address-space limit.
+enum class Input { Inherited, Zero, Closed };
+struct MeasuredRun {
+    int exitCode = -1;
+    qint64 milliseconds = 0;
+    long maxResidentKiB = 0;
+    QByteArray err;
+};
+constexpr rlim_t kMemoryLimit = 256 * 1024 * 1024;
+
+MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input input)
+{
+    std::vector<QByteArray> owned{QByteArray(ALDERVALE_SRM)};
+    for (const QString &argument : arguments)
+        owned.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : owned)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const QByteArray where = QFile::encodeName(dir);
+    int errPipe[2];
+    if (::pipe2(errPipe, O_CLOEXEC) != 0)
+        return {};
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool limitAddressSpace = false;
+#else
+    constexpr bool limitAddressSpace = true;
+#endif
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = ::fork();
+    if (child == 0) { // only async-signal-safe calls until exec
+        ::dup2(errPipe[1], 2);
+        if (input == Input::Zero) {
+            const int zero = ::open("/dev/zero", O_RDONLY);
+            ::dup2(zero, 0);
+        } else if (input == Input::Closed) {
+            ::close(0);
+        }
+        if (limitAddressSpace) {
+            const rlimit limit{kMemoryLimit, kMemoryLimit};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        if (::chdir(where.constData()) == 0)
+            ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    MeasuredRun run;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
+        run.err.append(buffer, got);
+    ::close(errPipe[0]);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
+        return {};
+    run.milliseconds = timer.elapsed();
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.maxResidentKiB = usage.ru_maxrss;
     return run;
 }
 
@@ -127,6 +194,8 @@ private slots:
     void readOnlySaveIsLeftAloneWithoutABackup();
     void importLeavesAnotherProgramsWriteAlone();
     void importOfAPipeNobodyWritesToEnds();
+    void endlessOrClosedInputIsRefusedAtOnce_data();
+    void endlessOrClosedInputIsRefusedAtOnce();
     void importOfAnOldExportDoesNotSetBackLaterChanges();
     void hostileTextReachesTheTerminalEscapedAndCut();
     void diffListsExactlyTheChangedFields();
@@ -699,6 +768,39 @@ void AldervaleSrmTest::importOfAPipeNobodyWritesToEnds()
     QCOMPARE(fixtures::readFile(file), sample());
 }
 
+void AldervaleSrmTest::endlessOrClosedInputIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("/dev/zero as the file") << QStringLiteral("/dev/zero") << int(Input::Inherited) << 5
+                                           << QByteArray("/dev/zero: larger than 16 MiB");
+    QTest::newRow("/dev/zero as standard input")
+        << QStringLiteral("-") << int(Input::Zero) << 5 << QByteArray("standard input: larger than 16 MiB");
+    QTest::newRow("closed standard input")
+        << QStringLiteral("-") << int(Input::Closed) << 2 << QByteArray("standard input: cannot be read");
+}
+
+void AldervaleSrmTest::endlessOrClosedInputIsRefusedAtOnce()
+{
+    QFETCH(QString, json);
+    QFETCH(int, input);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, message);
+    const QString file = write(QStringLiteral("save.srm"), sample());
+    const MeasuredRun run = srmMeasured(m_dir->path(),
+                                        {QStringLiteral("import"), QStringLiteral("save.srm"),
+                                         QStringLiteral("--slot"), QStringLiteral("1"), json},
+                                        Input(input));
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.milliseconds < 1000, qPrintable(QStringLiteral("took %1 ms").arg(run.milliseconds)));
+    QVERIFY2(rlim_t(run.maxResidentKiB) * 1024 < kMemoryLimit,
+             qPrintable(QStringLiteral("held %1 KiB").arg(run.maxResidentKiB)));
+    QCOMPARE(fixtures::readFile(file), sample());
+}
+
 void AldervaleSrmTest::importLeavesAnotherProgramsWriteAlone()
 {
     // Another program writes the save after import read it: import refuses, and the file is what that
@@ -905,8 +1007,9 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
         << "battles_fought: 9007199254740993 is out of range 0-65535";
     for (const char *zero : {"-0", "-0.0", "-0e3", "-0.00E-2"})
         QTest::addRow("negative zero %s", zero)
-            << import << QByteArray(R"({"note": "a \" -0", "characters": [{"level": )") + zero + "}, {}, {}, {}]}"
-            << 5 << "in.json: -0 at byte 45: values are integers 0 or more";
+            << import
+            << QByteArray(R"({"note": "a \" -0", "characters": [{"level": )") + zero + "}, {}, {}, {}]}" << 5
+            << "in.json: -0 at byte 45: values are integers 0 or more";
     QTest::newRow("slot 5, worded as slot 0 is")
         << import << QByteArray(R"({"schema": 1, "slot": 5})") << 5 << "slot: 5 is out of range 1-4";
     QTest::newRow("slot as text") << import << QByteArray(R"({"schema": 1, "slot": "2"})") << 5
