@@ -73,6 +73,9 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     }
     m_menus.backUp->setChecked(options.backUp);
     m_menus.doubleClick->setChecked(options.confirmByDoubleClick);
+    // Options the user changes from here on are meant for the next start too.
+    for (QAction *option : {m_menus.autoRead, m_menus.backUp, m_menus.doubleClick})
+        connect(option, &QAction::toggled, this, &MainWindow::noteUnwritableSettings);
 }
 
 MainWindow::~MainWindow()
@@ -88,6 +91,16 @@ void MainWindow::writeSettings()
     settings.backUp = m_menus.backUp->isChecked();
     settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
     settings.write(m_settings.writePath);
+}
+
+void MainWindow::noteUnwritableSettings()
+{
+    if (m_settingsNoteShown || settingsWritable(m_settings.writePath))
+        return;
+    m_settingsNoteShown = true;
+    statusBar()->showMessage(
+        QStringLiteral("設定ファイル %1 を書き込めないため、オプションの変更は次回の起動に引き継がれません")
+            .arg(QDir::toNativeSeparators(m_settings.writePath)));
 }
 
 void MainWindow::connectMenus()
@@ -189,6 +202,8 @@ bool MainWindow::loadFile(const QString &path)
     showPages();
     watchFile(path);
     updateTitle();
+    if (m_menus.autoRead->isChecked())
+        noteUnwritableSettings(); // the file to open next time is not remembered either
     return true;
 }
 

@@ -84,12 +84,15 @@ private:
 
     void warn(const QString &message);
     void writeSettings();
+    // Says once, in the status bar, that changed options cannot be kept for the next start.
+    void noteUnwritableSettings();
 
     SettingsLocation m_settings;
     SaveDocument *m_document;
     QString m_openDialogFile;
     bool m_unattended = false;
     bool m_warned = false;
+    bool m_settingsNoteShown = false;
 
     FileWatch *m_fileWatch = nullptr;
     bool m_askingAboutChange = false;

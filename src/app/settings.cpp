@@ -31,15 +31,15 @@ QString storedVersion()
     return QStringLiteral("v") + QStringLiteral(ALDERVALE_VERSION);
 }
 
-// Whether the options can be written to path: the file itself, or its folder when there is no file yet.
-bool canWrite(const QString &path)
+} // namespace
+
+bool settingsWritable(const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists())
         return info.isFile() && QFile(path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     return QFileInfo(info.absolutePath()).isWritable();
 }
-} // namespace
 
 EditorSettings::EditorSettings()
 {
@@ -118,7 +118,7 @@ bool EditorSettings::write(const QString &path) const
 
 SettingsLocation locateSettings(const QString &besidePath, const QString &userPath)
 {
-    if (QFileInfo::exists(userPath) || !canWrite(besidePath)) {
+    if (QFileInfo::exists(userPath) || !settingsWritable(besidePath)) {
         const QString read = QFileInfo::exists(userPath) ? userPath : besidePath;
         return {read, userPath};
     }

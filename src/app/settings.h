@@ -30,6 +30,9 @@ struct SettingsLocation {
 // latest choice and is used for both.
 SettingsLocation locateSettings(const QString &besidePath, const QString &userPath);
 
+// Whether the options can be written to path: the file itself, or its folder when there is no file yet.
+bool settingsWritable(const QString &path);
+
 // locateSettings for the executable's own path with its extension replaced by ".ini" and
 // "aldervale-editor.ini" in the per-user configuration folder.
 SettingsLocation defaultSettingsLocation();

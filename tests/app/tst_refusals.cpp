@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QStatusBar>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -250,8 +251,16 @@ void RefusalsTest::unwritableSettingsFolderLosesNothingElse()
         QVERIFY(!window.hasWarned());
         window.openFile(save);
         QVERIFY(window.findChild<QTabWidget *>(QStringLiteral("PageControl"))->isVisibleTo(&window));
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        // Changing an option is the moment to say, once, that it will not be kept.
         window.findChild<QAction *>(QStringLiteral("N4"))->setChecked(true);
         QVERIFY(!QApplication::activeModalWidget());
+        const QString note = window.statusBar()->currentMessage();
+        QVERIFY2(note.contains(QStringLiteral("次回の起動に引き継がれません")) && note.contains(user),
+                 qPrintable(note));
+        window.statusBar()->clearMessage();
+        window.findChild<QAction *>(QStringLiteral("N4"))->setChecked(false);
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
     }
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(snapshot(m_dir->path()), before);
