@@ -36,6 +36,21 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.exit = addEntry(file, "Exit1", QStringLiteral("終了"));
     menus.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    QMenu *edit = bar->addMenu(QStringLiteral("編集"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    menus.undo = addEntry(edit, "Undo1", QStringLiteral("元に戻す"));
+    menus.undo->setShortcuts(QKeySequence::Undo);
+    menus.undo->setEnabled(false);
+    menus.redo = addEntry(edit, "Redo1", QStringLiteral("やり直し"));
+    // The platform's redo keys, and Ctrl+Y wherever they lack it.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    menus.redo->setShortcuts(redoKeys);
+    menus.redo->setEnabled(false);
+    edit->addSeparator();
+    menus.history = addOption(edit, "History1", QStringLiteral("履歴を表示"), false);
+
     QMenu *slotMenu = bar->addMenu(QStringLiteral("データ選択"));
     slotMenu->setObjectName(QStringLiteral("Data1"));
     const char *const slotNames[] = {"N11", "N21", "N31", "N41"};

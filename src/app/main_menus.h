@@ -10,6 +10,9 @@ struct MainMenus {
     QAction *open = nullptr;
     QAction *save = nullptr; // disabled until a slot is shown
     QAction *exit = nullptr;
+    QAction *undo = nullptr; // disabled while there is nothing to undo
+    QAction *redo = nullptr;
+    QAction *history = nullptr;           // checkable: shows the history window
     std::array<QAction *, 4> saveSlots{}; // checkable, disabled until their slot holds a save; data = slot
     QAction *autoRead = nullptr;
     QAction *backUp = nullptr;
@@ -17,5 +20,5 @@ struct MainMenus {
     QAction *about = nullptr;
 };
 
-// Fills bar with the three menus (ファイル, データ選択, オプション) and returns their entries.
+// Fills bar with the menus (ファイル, 編集, データ選択, オプション) and returns their entries.
 MainMenus buildMainMenus(QMenuBar *bar);

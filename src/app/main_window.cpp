@@ -4,6 +4,7 @@
 #include "app/file_drop.h"
 #include "app/file_messages.h"
 #include "app/file_watch.h"
+#include "app/history_window.h"
 #include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
@@ -13,6 +14,7 @@
 #include "pages/world/world_page.h"
 #include "save/slot_layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <cstdio>
 
@@ -57,6 +60,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
             page->refresh(begin, end);
     });
     connect(m_document, &SaveDocument::currentCharacterChanged, this, &MainWindow::showPages);
+    connectHistory();
     connect(m_document, &SaveDocument::modifiedChanged, this, &MainWindow::updateModified);
     connect(m_fileWatch, &FileWatch::changedOnDisk, this, &MainWindow::fileChangedOnDisk);
 
@@ -81,6 +85,8 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
 MainWindow::~MainWindow()
 {
     writeSettings();
+    // The document goes first among the children, and its stack announces being emptied.
+    m_document->undoStack()->disconnect(this);
 }
 
 void MainWindow::writeSettings()
@@ -114,6 +120,57 @@ void MainWindow::connectMenus()
     connect(m_menus.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
+void MainWindow::connectHistory()
+{
+    QUndoStack *stack = m_document->undoStack();
+    connect(m_menus.undo, &QAction::triggered, stack, &QUndoStack::undo);
+    connect(m_menus.redo, &QAction::triggered, stack, &QUndoStack::redo);
+    // The entries name the step they would take back or take again.
+    const auto named = [](const QString &action, const QString &step) {
+        return step.isEmpty() ? action : QStringLiteral("%1: %2").arg(action, step);
+    };
+    connect(stack, &QUndoStack::canUndoChanged, m_menus.undo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, m_menus.redo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::undoTextChanged, this, [this, named](const QString &step) {
+        m_menus.undo->setText(named(QStringLiteral("元に戻す"), step));
+    });
+    connect(stack, &QUndoStack::redoTextChanged, this, [this, named](const QString &step) {
+        m_menus.redo->setText(named(QStringLiteral("やり直し"), step));
+    });
+    connect(m_document, &SaveDocument::stepLocationRequested, this, &MainWindow::showStepLocation);
+    connect(m_menus.history, &QAction::toggled, this, &MainWindow::showHistory);
+    // Keystrokes are one step while they go into the same field; leaving it ends the step.
+    connect(qApp, &QApplication::focusChanged, m_document, &SaveDocument::endTyping);
+}
+
+void MainWindow::showStepLocation(int slot, int page, int character)
+{
+    if (slot != m_document->currentSlot())
+        chooseSlot(slot);
+    if (character != m_document->currentCharacter())
+        m_document->setCurrentCharacter(character);
+    if (page >= 0 && page < m_pageControl->count())
+        m_pageControl->setCurrentIndex(page);
+}
+
+void MainWindow::showHistory(bool show)
+{
+    if (!show) {
+        if (m_history)
+            m_history->hide();
+        return;
+    }
+    if (!m_history) {
+        m_history = new HistoryWindow(m_document->undoStack(), this);
+        connect(m_history, &HistoryWindow::closed, m_menus.history,
+                [this] { m_menus.history->setChecked(false); });
+        // Beside the editor, where it hides nothing.
+        m_history->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    m_history->show();
+    m_history->raise();
+}
+
 void MainWindow::buildPages()
 {
     auto *central = new QWidget(this);
@@ -127,6 +184,9 @@ void MainWindow::buildPages()
                               QStringLiteral("その他")};
     for (size_t i = 0; i < m_pages.size(); ++i)
         m_pageControl->addTab(m_pages[i], titles[i]);
+    // Steps remember the page they were taken on.
+    m_document->setCurrentPage(m_pageControl->currentIndex());
+    connect(m_pageControl, &QTabWidget::currentChanged, m_document, &SaveDocument::setCurrentPage);
 
     // Sits over the lower right corner of the pages.
     m_revertAllButton = new QPushButton(QStringLiteral("全て戻す"), central);
@@ -274,7 +334,7 @@ void MainWindow::revertVisiblePage()
 {
     // Only the visible page's ranges: edits on the other pages stay.
     const auto *page = static_cast<const EditorPage *>(m_pageControl->currentWidget());
-    m_document->revert(page->revertRanges());
+    m_document->revert(m_revertAllButton->text(), page->revertRanges());
 }
 
 bool MainWindow::saveFile()

@@ -16,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class EditorPage;
 class FileWatch;
+class HistoryWindow;
 class StatusHints;
 
 class SaveDocument;
@@ -52,7 +53,11 @@ protected:
 
 private:
     void connectMenus();
+    void connectHistory();
     void buildPages();
+    // An undo or redo shows where its step was taken first.
+    void showStepLocation(int slot, int page, int character);
+    void showHistory(bool show);
 
     // Loads path and shows its first valid slot; on failure keeps what was shown.
     bool loadFile(const QString &path);
@@ -103,4 +108,5 @@ private:
     QPushButton *m_revertAllButton = nullptr;
     std::array<EditorPage *, 3> m_pages{}; // in tab order
     StatusHints *m_hints = nullptr;
+    HistoryWindow *m_history = nullptr;
 };

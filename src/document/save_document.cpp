@@ -1,10 +1,13 @@
 #include "document/save_document.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -22,7 +25,101 @@ bool sameApartFromChecksums(const save::SaveImage &a, const save::SaveImage &b)
 
 } // namespace
 
-SaveDocument::SaveDocument(QObject *parent) : QObject(parent) {}
+// One edit: the bytes of a slot it changed, before and after, and where it was made. Only those bytes:
+// ten thousand steps of one field each stay within a couple of MiB.
+class SlotStep final : public QUndoCommand {
+public:
+    SlotStep(SaveDocument *document, const QString &name, int slot, int begin, QByteArrayView before,
+             QByteArrayView after, const void *typingIn)
+        : m_document(document), m_typingIn(typingIn), m_slot(quint8(slot)),
+          m_page(qint8(document->currentPage())), m_character(quint8(document->currentCharacter()))
+    {
+        setText(name);
+        setBytes(begin, before, after);
+    }
+    ~SlotStep() override { releaseBytes(); }
+    SlotStep(const SlotStep &) = delete;
+    SlotStep &operator=(const SlotStep &) = delete;
+
+    int slot() const { return m_slot; }
+    int page() const { return m_page; }
+    int character() const { return m_character; }
+    int begin() const { return m_begin; }
+    int end() const { return m_begin + m_length; }
+    QByteArrayView before() const { return {data(), m_length}; }
+    QByteArrayView after() const { return {data() + m_length, m_length}; }
+
+    int id() const override { return m_typingIn ? kTypingId : -1; }
+    void undo() override { m_document->restoreStep(*this, before()); }
+    void redo() override
+    {
+        // The first redo is the push: the edit is in the image already.
+        if (std::exchange(m_pushed, true))
+            m_document->restoreStep(*this, after());
+    }
+
+    // The next keystroke in the same field, while this step is the one being typed: one step from the
+    // state before this one to the image as it is now.
+    bool mergeWith(const QUndoCommand *command) override
+    {
+        const auto &next = static_cast<const SlotStep &>(*command);
+        if (m_document->m_typingStep != this || next.m_typingIn != m_typingIn || next.m_slot != m_slot ||
+            next.m_character != m_character)
+            return false;
+        const int from = std::min(begin(), next.begin());
+        const int to = std::max(end(), next.end());
+        const char *now = m_document->m_working.bytes().constData() + m_slot * save::layout::kSlotSize;
+        // Before both: this step's before where it changed bytes, else the next one's, else as they are.
+        QByteArray before(now + from, to - from);
+        for (int offset = next.begin(); offset < next.end(); ++offset)
+            before[offset - from] = next.before()[offset - next.begin()];
+        for (int offset = begin(); offset < end(); ++offset)
+            before[offset - from] = this->before()[offset - begin()];
+        const QByteArrayView after(now + from, to - from);
+        releaseBytes();
+        setBytes(from, before, after);
+        // A value typed back leaves no step.
+        setObsolete(before == after);
+        m_document->m_typingStep = isObsolete() ? nullptr : this;
+        m_document->m_mergedStep = true;
+        return true;
+    }
+
+private:
+    static constexpr int kTypingId = 1;
+    // Before and after of a step up to this many bytes each live in the step itself.
+    static constexpr int kInlineBytes = 8;
+
+    const char *data() const { return m_length <= kInlineBytes ? m_inline : m_heap; }
+    void setBytes(int begin, QByteArrayView before, QByteArrayView after)
+    {
+        m_begin = quint16(begin);
+        m_length = quint16(before.size());
+        char *bytes = m_length <= kInlineBytes ? m_inline : (m_heap = new char[2 * m_length]);
+        std::copy(before.begin(), before.end(), bytes);
+        std::copy(after.begin(), after.end(), bytes + m_length);
+    }
+    void releaseBytes()
+    {
+        if (m_length > kInlineBytes)
+            delete[] m_heap;
+    }
+
+    SaveDocument *m_document;
+    const void *m_typingIn;
+    union {
+        char m_inline[2 * kInlineBytes];
+        char *m_heap;
+    };
+    quint16 m_begin = 0;
+    quint16 m_length = 0;
+    quint8 m_slot;
+    qint8 m_page;
+    quint8 m_character;
+    bool m_pushed = false;
+};
+
+SaveDocument::SaveDocument(QObject *parent) : QObject(parent), m_undoStack(new QUndoStack(this)) {}
 
 void SaveDocument::setCurrentSlot(int slot)
 {
@@ -37,8 +134,11 @@ void SaveDocument::setCurrentCharacter(int character)
     emit currentCharacterChanged(character);
 }
 
-bool SaveDocument::edit(const std::function<void(save::Slot)> &write)
+bool SaveDocument::edit(const QString &name, const std::function<void(save::Slot)> &write,
+                        const void *typingIn)
 {
+    if (m_restoring)
+        return false;
     // What the write changed is found by comparing the slot before and after: every codec stays free
     // to write whole bytes, and a write of the same value is no edit.
     std::array<char, kSlotSize> before;
@@ -53,17 +153,41 @@ bool SaveDocument::edit(const std::function<void(save::Slot)> &write)
     int end = kSlotSize;
     while (before[size_t(end - 1)] == after[end - 1])
         --end;
+
+    auto *step = new SlotStep(this, sharedName(name), m_currentSlot, begin,
+                              QByteArrayView(before.data() + begin, end - begin),
+                              QByteArrayView(after + begin, end - begin), typingIn);
+    m_mergedStep = false;
+    m_undoStack->push(step); // joins the step being typed, or becomes the top
+    if (!m_mergedStep)
+        m_typingStep = typingIn ? step : nullptr;
+
     emit slotEdited(m_currentSlot, begin, end);
     announceModified();
     return true;
 }
 
-bool SaveDocument::revert(std::span<const save::layout::Range> ranges)
+bool SaveDocument::revert(const QString &name, std::span<const save::layout::Range> ranges)
 {
-    return edit([this, ranges](save::Slot) {
+    return edit(name, [this, ranges](save::Slot) {
         for (const save::layout::Range &range : ranges)
             m_working.copySlotRange(m_reference, m_currentSlot, range.begin, range.end);
     });
+}
+
+void SaveDocument::restoreStep(const SlotStep &step, QByteArrayView bytes)
+{
+    const QScopedValueRollback restoring(m_restoring, true);
+    m_typingStep = nullptr;
+    emit stepLocationRequested(step.slot(), step.page(), step.character());
+    m_working.writeSlotBytes(step.slot(), step.begin(), bytes);
+    emit slotEdited(step.slot(), step.begin(), step.end());
+    announceModified();
+}
+
+QString SaveDocument::sharedName(const QString &name)
+{
+    return *m_names.insert(name);
 }
 
 bool SaveDocument::isModified() const
@@ -89,6 +213,8 @@ save::LoadResult SaveDocument::load(const QString &path)
     m_working = result.image;
     m_filePath = path;
     m_fingerprint = result.fingerprint;
+    m_undoStack->clear();
+    m_typingStep = nullptr;
     announceModified();
     return result;
 }
@@ -97,6 +223,8 @@ void SaveDocument::clearImages()
 {
     m_working.clear();
     m_reference.clear();
+    m_undoStack->clear();
+    m_typingStep = nullptr;
     announceModified();
 }
 
@@ -110,6 +238,8 @@ save::WriteResult SaveDocument::save(bool backup)
         // The checksums are no page's business; taking them keeps both images equal to the file.
         m_working = written;
         m_fingerprint = save::fingerprintOf(written.fileContents());
+        m_undoStack->setClean();
+        m_typingStep = nullptr; // typing after a save is a new step
         announceModified();
     }
     return result;

@@ -5,6 +5,7 @@
 #include "save/slot_layout.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -14,7 +15,11 @@
 // The open save as the editor sees it: the working image, which is the only state of an edit, the
 // reference image as last loaded or saved, the file it came from, and the slot and character being
 // shown. Owned by the main window and handed to every page and dialog. Every change of the working
-// image goes through edit(), which announces the bytes it changed; whatever shows them follows.
+// image goes through edit(), which announces the bytes it changed; whatever shows them follows. Each
+// edit is a step on the undo stack that keeps only the bytes it changed.
+class QUndoStack;
+class SlotStep;
+
 class SaveDocument : public QObject {
     Q_OBJECT
 
@@ -38,15 +43,27 @@ public:
     // The party member that the character page shows; announced. Not an edit.
     void setCurrentCharacter(int character);
 
+    int currentPage() const { return m_currentPage; }
+    // The page being shown (its index in the window's tabs), which steps remember. Not an edit.
+    void setCurrentPage(int page) { m_currentPage = page; }
+
     // Whether a double-click in the selection dialog confirms it.
     bool confirmByDoubleClick() const { return m_confirmByDoubleClick; }
     void setConfirmByDoubleClick(bool on) { m_confirmByDoubleClick = on; }
 
     // Runs write on the current slot of the working image. When it changed any byte, the change is
-    // announced (slotEdited) and true returned; a write that changes nothing is no edit.
-    bool edit(const std::function<void(save::Slot)> &write);
+    // announced (slotEdited), becomes an undo step called name, and true is returned; a write that
+    // changes nothing is no edit. Edits typed into the same field (typingIn) one after another are one
+    // step, until endTyping().
+    bool edit(const QString &name, const std::function<void(save::Slot)> &write,
+              const void *typingIn = nullptr);
     // Copies the ranges of the current slot back from the reference image, as one edit.
-    bool revert(std::span<const save::layout::Range> ranges);
+    bool revert(const QString &name, std::span<const save::layout::Range> ranges);
+    // The next edit typed into a field starts a step of its own (the field lost the focus).
+    void endTyping() { m_typingStep = nullptr; }
+
+    // The steps, with their names; the clean state is the file as last loaded or saved.
+    QUndoStack *undoStack() const { return m_undoStack; }
 
     // Whether the working image differs from the file as last loaded or saved (checksums aside).
     bool isModified() const;
@@ -71,10 +88,18 @@ signals:
     // Bytes [begin, end) of a slot of the working image were edited.
     void slotEdited(int slot, int begin, int end);
     void currentCharacterChanged(int character);
+    // An undo or redo is about to change bytes of a step taken in that slot, on that page (-1: none)
+    // and with that character shown: whatever shows the document goes there.
+    void stepLocationRequested(int slot, int page, int character);
     void modifiedChanged(bool modified);
 
 private:
+    friend class SlotStep;
     void announceModified();
+    // Writes a step's bytes back into its slot (undo and redo) after showing where the step was taken.
+    void restoreStep(const SlotStep &step, QByteArrayView bytes);
+    // Steps share their names' text instead of holding a copy each.
+    QString sharedName(const QString &name);
 
     save::SaveImage m_working;
     save::SaveImage m_reference;
@@ -82,6 +107,12 @@ private:
     save::FileFingerprint m_fingerprint;
     int m_currentSlot = 0;
     int m_currentCharacter = 0;
+    int m_currentPage = -1;
+    QUndoStack *m_undoStack;
+    const SlotStep *m_typingStep = nullptr; // the step the next keystroke in its field joins
+    bool m_mergedStep = false;              // the last push joined the step being typed
+    bool m_restoring = false;
+    QSet<QString> m_names;
     bool m_confirmByDoubleClick = true;
     bool m_modified = false;
 };

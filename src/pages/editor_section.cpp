@@ -14,12 +14,13 @@ void EditorSection::refresh()
     fill();
 }
 
-bool EditorSection::edit(const std::function<void(save::Slot)> &write)
+bool EditorSection::edit(const QString &name, const std::function<void(save::Slot)> &write,
+                         const void *typingIn)
 {
     if (m_showing)
         return false;
     const QScopedValueRollback editing(m_editing, true);
-    return m_document->edit(write);
+    return m_document->edit(name, write, typingIn);
 }
 
 bool overlaps(int begin, int end, const save::layout::Range &range)

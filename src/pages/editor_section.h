@@ -26,7 +26,9 @@ public:
 
     // A user's change of one of the section's controls: written through the document, unless the
     // section is only showing the image. True when a byte changed.
-    bool edit(const std::function<void(save::Slot)> &write);
+    // name names the undo step; typingIn is the field being typed into, whose keystrokes are one step.
+    bool edit(const QString &name, const std::function<void(save::Slot)> &write,
+              const void *typingIn = nullptr);
     // Whether the section is setting its controls from the image.
     bool isShowing() const { return m_showing; }
     // Whether one of the section's own edits is being written (and the image shown again because of it).

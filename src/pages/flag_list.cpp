@@ -37,7 +37,7 @@ FlagList::FlagList(EditorSection *section, std::vector<Entry> entries, QWidget *
         const int row = m_list->row(item);
         const Entry &entry = m_entries[size_t(row)];
         const bool checked = m_list->isChecked(row);
-        m_section->edit([&](save::Slot slot) {
+        m_section->edit(item->text(), [&](save::Slot slot) {
             entry.property->write(slot, character(), entry.element, checked ? 1 : 0);
         });
     });
@@ -69,9 +69,9 @@ bool FlagList::shows(int begin, int end) const
     });
 }
 
-void FlagList::write(const std::vector<bool> &flags)
+void FlagList::write(const QString &name, const std::vector<bool> &flags)
 {
-    m_section->edit([&](save::Slot slot) {
+    m_section->edit(name, [&](save::Slot slot) {
         for (size_t i = 0; i < m_entries.size(); ++i)
             m_entries[i].property->write(slot, character(), m_entries[i].element, flags[i] ? 1 : 0);
     });
@@ -82,8 +82,9 @@ void FlagList::cycle()
     const std::vector<bool> shown = flags(m_section->document()->workingSlot());
     const bool all = std::all_of(shown.begin(), shown.end(), [](bool set) { return set; });
     const bool none = std::none_of(shown.begin(), shown.end(), [](bool set) { return set; });
+    const QString name = m_entries.front().property->caption() + QStringLiteral(" 全て");
     if (none)
-        write(flags(m_section->document()->referenceSlot()));
+        write(name, flags(m_section->document()->referenceSlot()));
     else
-        write(std::vector<bool>(shown.size(), !all));
+        write(name, std::vector<bool>(shown.size(), !all));
 }

@@ -40,7 +40,7 @@ public:
     // The entries' flags in a slot.
     std::vector<bool> flags(const save::ConstSlot &slot) const;
     // Writes every entry's flag as one edit.
-    void write(const std::vector<bool> &flags);
+    void write(const QString &name, const std::vector<bool> &flags);
     // The "全て" cycle, as one edit: all set → none; none set → as the reference image has them;
     // otherwise all.
     void cycle();

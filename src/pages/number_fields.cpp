@@ -56,8 +56,11 @@ NumberFields::NumberFields(EditorSection *section, std::span<const NumberFieldRo
         const QString caption = rows[row].caption ? QString::fromUtf8(rows[row].caption) : property.caption();
         m_labels.push_back(caption.isEmpty() ? nullptr : new QLabel(caption, parent));
         // Whatever route a value takes into the field (keys, paste, input method, code), it is stored.
-        QObject::connect(edit, &NumberEdit::valueChanged, section, [this, row](int value) {
-            m_section->edit([&](save::Slot slot) { write(int(row), slot, quint32(value)); });
+        QObject::connect(edit, &NumberEdit::valueChanged, section, [this, row, edit](int value) {
+            const QLabel *label = m_labels[row];
+            m_section->edit(
+                label ? label->text() : this->property(int(row)).caption(),
+                [&](save::Slot slot) { write(int(row), slot, quint32(value)); }, edit);
         });
     }
 }
@@ -98,7 +101,7 @@ bool NumberFields::shows(int begin, int end) const
     return false;
 }
 
-void NumberFields::cycleGameMaxima()
+void NumberFields::cycleGameMaxima(const QString &name)
 {
     bool showsMaxima = true;
     for (int row = 0; row < size(); ++row) {
@@ -107,7 +110,7 @@ void NumberFields::cycleGameMaxima()
             showsMaxima = false;
     }
     const save::ConstSlot reference = m_section->document()->referenceSlot();
-    m_section->edit([&](save::Slot slot) {
+    m_section->edit(name, [&](save::Slot slot) {
         for (int row = 0; row < size(); ++row) {
             if (const quint32 maximum = property(row).fillValue(m_element))
                 write(row, slot, showsMaxima ? value(row, reference) : maximum);

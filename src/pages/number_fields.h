@@ -68,7 +68,7 @@ public:
 
     // The fill cycle of "最強" and "全て", as one edit: the game maxima into every row that has one,
     // or, when they all show them already, those rows as the reference image has them.
-    void cycleGameMaxima();
+    void cycleGameMaxima(const QString &name);
 
 private:
     int character() const;

@@ -3,6 +3,8 @@
 #include "save/byte_fields.h"
 #include "save/slot_layout.h"
 
+#include <algorithm>
+
 namespace save {
 
 quint16 endAroundCarrySum(const QByteArray &data)
@@ -62,6 +64,12 @@ void SaveImage::copySlotRange(const SaveImage &from, int slot, int begin, int en
     Q_ASSERT(0 <= begin && begin <= end && end <= layout::kSlotSize);
     const int base = slot * layout::kSlotSize;
     m_bytes.replace(base + begin, end - begin, from.m_bytes.mid(base + begin, end - begin));
+}
+
+void SaveImage::writeSlotBytes(int slot, int begin, QByteArrayView bytes)
+{
+    Q_ASSERT(0 <= begin && begin + bytes.size() <= layout::kSlotSize);
+    std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + slot * layout::kSlotSize + begin);
 }
 
 void SaveImage::clear()

@@ -43,6 +43,8 @@ public:
 
     // Copies [begin, end) of a slot from another image over this one.
     void copySlotRange(const SaveImage &from, int slot, int begin, int end);
+    // Writes bytes over a slot from its offset begin on.
+    void writeSlotBytes(int slot, int begin, QByteArrayView bytes);
     // Back to zero bytes and no tail.
     void clear();
 

@@ -77,6 +77,13 @@ bool isCharacterWithControl(const QKeyEvent *event)
     return (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) || key == Qt::Key_Backspace;
 }
 
+// Undo and redo keys: they belong to the window's history of edits, not to the field's own text.
+bool isHistoryKey(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier);
+}
+
 } // namespace
 
 NumberEdit::NumberEdit(int maximum, QWidget *parent)
@@ -172,8 +179,24 @@ QString NumberEdit::filtered(const QString &typed) const
     return accepted;
 }
 
+bool NumberEdit::event(QEvent *event)
+{
+    // Not claimed as the line edit would: the window's Undo and Redo entries take them.
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void NumberEdit::keyPressEvent(QKeyEvent *event)
 {
+    // With nothing to undo the entries are disabled and the key arrives here; the field's own undo
+    // would only write an older text through.
+    if (isHistoryKey(event)) {
+        event->ignore();
+        return;
+    }
     if (!m_numOnly) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -405,7 +405,8 @@ void MainWindowTest::failedLoadKeepsWhatIsShown()
                                        : fixtures::writeFile(*m_dir, name, contents);
     auto window = makeWindow();
     window->openFile(good);
-    window->document()->edit([](save::Slot slot) { slot.setU8(0x10, 0xEE); }); // an edit that must survive
+    window->document()->edit(QStringLiteral("test"),
+                             [](save::Slot slot) { slot.setU8(0x10, 0xEE); }); // an edit that must survive
 
     // The edit is not saved; the load fails and the edit is still there.
     std::optional<support::ModalAnswer> warning;
@@ -517,9 +518,9 @@ void MainWindowTest::revertAllRestoresTheVisiblePageRanges()
     window->openFile(path);
 
     // Scribble over one byte of the first slot, then over every byte of the second, the one shown.
-    window->document()->edit([](save::Slot slot) { slot.setU8(0x10, 0x00); });
+    window->document()->edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0x10, 0x00); });
     window->findChild<QAction *>(QStringLiteral("N21"))->trigger();
-    window->document()->edit([](save::Slot slot) {
+    window->document()->edit(QStringLiteral("test"), [](save::Slot slot) {
         for (int offset = 0; offset < 0x700; ++offset)
             slot.setU8(offset, quint8(~slot.u8(offset)));
     });
@@ -635,7 +636,7 @@ void MainWindowTest::fullDiskSaveWarnsAndKeepsTheFile()
     auto window = makeWindow();
     window->findChild<QAction *>(QStringLiteral("N4"))->setChecked(backup);
     window->openFile(path);
-    window->document()->edit([](save::Slot slot) { slot.setU8(0x10, 0x99); });
+    window->document()->edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0x10, 0x99); });
     QVERIFY(disk.fillLeaving(0));
 
     auto answer = support::pressOkOnNextMessageBox();
@@ -728,7 +729,8 @@ void MainWindowTest::watcherOnlyNotesAChangeUnderUnsavedEdits()
     const QByteArray sample = fixtures::readFile(path);
     auto window = makeWindow();
     window->openFile(path);
-    window->document()->edit([](save::Slot slot) { slot.setU8(0x600, 0x42); }); // an edit not yet saved
+    window->document()->edit(QStringLiteral("test"),
+                             [](save::Slot slot) { slot.setU8(0x600, 0x42); }); // an edit not yet saved
     FIND_CHILD(statusBar, QStatusBar, window.get(), "StatusBar1");
 
     auto unexpected = support::pressOkOnNextMessageBox();

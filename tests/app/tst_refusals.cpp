@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
-#include <QStatusBar>
 #include <QFile>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,7 +163,7 @@ void RefusalsTest::awkwardNamesOpenSaveBackUpAndAutoLoad()
         window.openFile(path);
         QVERIFY(!window.hasWarned());
         QCOMPARE(window.document()->filePath(), path);
-        window.document()->edit([](save::Slot slot) { slot.setU8(0x240, 0x42); });
+        window.document()->edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0x240, 0x42); });
         window.findChild<QAction *>(QStringLiteral("Save1"))->trigger();
         QVERIFY(!window.hasWarned());
     }
@@ -213,7 +213,7 @@ void RefusalsTest::readOnlyFolderRefusesTheSaveAndKeepsTheFile()
     MainWindow window(settingsPath());
     window.findChild<QAction *>(QStringLiteral("N4"))->setChecked(backup);
     window.openFile(path);
-    window.document()->edit([](save::Slot slot) { slot.setU8(0x240, 0x42); });
+    window.document()->edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0x240, 0x42); });
     QVERIFY(disk.remountReadOnly());
     const auto before = snapshot(disk.path());
 

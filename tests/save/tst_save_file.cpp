@@ -242,7 +242,7 @@ void SaveFileTest::failedWriteLeavesFileAndReferenceAlone()
     QVERIFY(QDir(folder).removeRecursively());
     QVERIFY(QFile(folder).open(QIODevice::WriteOnly)); // a plain file where the folder was
 
-    document.edit([](save::Slot slot) { slot.setU8(0x10, 0x99); });
+    document.edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0x10, 0x99); });
     const WriteResult result = document.save(false);
     QCOMPARE(result.error, WriteError::Write);
     QCOMPARE(result.failedPath, path);
@@ -408,7 +408,7 @@ void SaveFileTest::documentSaveChecksumsOnlyTheWrittenCopy()
     SaveDocument document;
     QVERIFY(document.load(path).ok());
     document.setCurrentSlot(1); // an invalid slot is still checksummed
-    document.edit([](save::Slot slot) { slot.setU16(0, 0x4242); });
+    document.edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU16(0, 0x4242); });
     QVERIFY(document.save(false).ok());
 
     const QByteArray written = fixtures::readFile(path);
@@ -426,7 +426,7 @@ void SaveFileTest::failedLoadChangesNothing()
     const QString shortFile = fixtures::writeFile(*m_dir, QStringLiteral("short.srm"), QByteArray(100, '\7'));
     SaveDocument document;
     QVERIFY(document.load(good).ok());
-    document.edit([](save::Slot slot) { slot.setU8(0, 0x11); });
+    document.edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0, 0x11); });
     const SaveImage working = document.working();
     QCOMPARE(document.load(shortFile).error, LoadError::TooShort);
     QCOMPARE(document.filePath(), good);

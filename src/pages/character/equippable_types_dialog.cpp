@@ -78,7 +78,8 @@ void EquippableTypesDialog::writeTo(SaveDocument *document) const
 {
     const save::EquippableTypes chosen = types();
     const int character = document->currentCharacter();
-    document->edit([&](save::Slot slot) { save::writeEquippableTypes(slot, character, chosen); });
+    document->edit(windowTitle(),
+                   [&](save::Slot slot) { save::writeEquippableTypes(slot, character, chosen); });
 }
 
 bool EquippableTypesDialog::run(QWidget *parent, SaveDocument *document)

@@ -122,7 +122,7 @@ void IdentifierRowsSection::choose(int row)
     if (!chosen)
         return;
     const int character = document()->currentCharacter();
-    edit([&](save::Slot slot) {
+    edit(QString::fromUtf8(chosenRow.caption), [&](save::Slot slot) {
         schema::property(chosenRow.key).write(slot, character, chosenRow.element, *chosen);
     });
 }

@@ -97,7 +97,7 @@ save::JobProgress JobLevelDialog::progress(int job) const
 void JobLevelDialog::writeTo(SaveDocument *document) const
 {
     const int character = document->currentCharacter();
-    document->edit([&](save::Slot slot) {
+    document->edit(windowTitle(), [&](save::Slot slot) {
         // The base class's word is not ours to write. A value nobody edited keeps what the slot
         // holds, also where that is beyond what its field takes.
         for (int job = 0; job < save::kJobsWithMaxima; ++job) {

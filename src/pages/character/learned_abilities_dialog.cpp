@@ -102,7 +102,7 @@ void LearnedAbilitiesDialog::writeTo(SaveDocument *document) const
     const int character = document->currentCharacter();
     const save::LearnedAbilities chosen = abilities();
     const quint8 chosenCount = quint8(count());
-    document->edit([&](save::Slot slot) {
+    document->edit(windowTitle(), [&](save::Slot slot) {
         save::writeLearnedAbilityCount(slot, character, chosenCount);
         save::writeLearnedAbilities(slot, character, chosen);
     });

@@ -60,7 +60,8 @@ PartyRowsSection::PartyRowsSection(SaveDocument *document, QWidget *parent) : Ed
 
 void PartyRowsSection::writeRow(const char *key, int character, quint32 value)
 {
-    edit([&](save::Slot slot) { schema::property(key).write(slot, character, 0, value); });
+    const schema::Property &property = schema::property(key);
+    edit(property.caption(), [&](save::Slot slot) { property.write(slot, character, 0, value); });
 }
 
 bool PartyRowsSection::shows(int begin, int end) const

@@ -72,7 +72,8 @@ StatusSection::StatusSection(SaveDocument *document, QWidget *parent)
     layout->addLayout(job);
 
     auto *strongest = makeRowButton(QStringLiteral("ButtonStatus2"), QStringLiteral("最強"), this);
-    connect(strongest, &QPushButton::clicked, this, [this] { m_fields.cycleGameMaxima(); });
+    connect(strongest, &QPushButton::clicked, this,
+            [this, strongest] { m_fields.cycleGameMaxima(strongest->text()); });
     auto *jobLevels =
         makeRowButton(QStringLiteral("ButtonStatus3"), QStringLiteral("ジョブレベル　AP"), this);
     // The dialog writes the job table itself; the section shows none of it.
@@ -183,7 +184,7 @@ void StatusSection::chooseJob(int job)
         return;
     const int character = document()->currentCharacter();
     const save::JobProgress progress = save::readJobProgress(document()->workingSlot(), character, job);
-    edit([&](save::Slot slot) {
+    edit(schema::property("job").caption(), [&](save::Slot slot) {
         schema::property("job").write(slot, character, 0, quint32(job));
         m_fields.write(JobLevel, slot, progress.level);
         m_fields.write(Ap, slot, progress.ap);
@@ -196,5 +197,5 @@ void StatusSection::toggleConditions()
     const bool anySet =
         std::any_of(flags.begin(), flags.begin() + kConditionsThatCount, [](bool set) { return set; });
     std::fill(flags.begin(), flags.end(), !anySet);
-    m_conditions.write(flags);
+    m_conditions.write(QStringLiteral("状態 全"), flags);
 }

@@ -168,7 +168,7 @@ save::ChestFlags ChestDialog::flags() const
 void ChestDialog::writeTo(SaveDocument *document) const
 {
     const save::ChestFlags chosen = flags();
-    document->edit([&](save::Slot slot) { save::writeChestFlags(slot, chosen); });
+    document->edit(windowTitle(), [&](save::Slot slot) { save::writeChestFlags(slot, chosen); });
 }
 
 bool ChestDialog::run(QWidget *parent, SaveDocument *document)

@@ -124,7 +124,7 @@ void InventorySection::editLine(int position)
         this, QStringLiteral("アイテム"), stored.item, stored.count, document()->confirmByDoubleClick());
     if (!chosen)
         return;
-    edit([&](save::Slot slot) {
+    edit(QStringLiteral("アイテム"), [&](save::Slot slot) {
         save::writeInventoryEntry(slot, position, {chosen->first, chosen->second});
     });
 }
@@ -132,7 +132,8 @@ void InventorySection::editLine(int position)
 void InventorySection::fillAll()
 {
     bool filled = false;
-    edit([&](save::Slot slot) { filled = save::fillInventory(slot, quint8(m_fillCount->value())); });
+    edit(QStringLiteral("アイテム 全て"),
+         [&](save::Slot slot) { filled = save::fillInventory(slot, quint8(m_fillCount->value())); });
     if (!filled)
         return;
     // Every line shows its count, the empty identifier's too, until the list is next shown.
@@ -146,7 +147,7 @@ void InventorySection::fillAll()
 void InventorySection::tidy()
 {
     QList<int> cleared;
-    edit([&](save::Slot slot) { cleared = save::tidyInventory(slot); });
+    edit(QStringLiteral("アイテム 適正化"), [&](save::Slot slot) { cleared = save::tidyInventory(slot); });
     // The cleared lines read blank until the list is next shown.
     for (int position : std::as_const(cleared)) {
         m_shownEntries[size_t(position)].reset();
@@ -157,7 +158,7 @@ void InventorySection::tidy()
 void InventorySection::revert()
 {
     const save::ConstSlot reference = document()->referenceSlot();
-    edit([&](save::Slot slot) { save::revertInventory(slot, reference); });
+    edit(QStringLiteral("アイテム 戻す"), [&](save::Slot slot) { save::revertInventory(slot, reference); });
 }
 
 void InventorySection::cycleFillCount()

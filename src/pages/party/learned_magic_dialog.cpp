@@ -126,7 +126,7 @@ save::LearnedMagic LearnedMagicDialog::magic() const
 void LearnedMagicDialog::writeTo(SaveDocument *document) const
 {
     const save::LearnedMagic chosen = magic();
-    document->edit([&](save::Slot slot) { save::writeLearnedMagic(slot, chosen); });
+    document->edit(windowTitle(), [&](save::Slot slot) { save::writeLearnedMagic(slot, chosen); });
 }
 
 bool LearnedMagicDialog::run(QWidget *parent, SaveDocument *document)

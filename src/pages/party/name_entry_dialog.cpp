@@ -84,7 +84,7 @@ QString NameEntryDialog::previewText() const
 void NameEntryDialog::writeTo(SaveDocument *document, int hero) const
 {
     const QByteArray entered = codes();
-    document->edit([&](save::Slot slot) { save::writeNameField(slot, hero, entered); });
+    document->edit(windowTitle(), [&](save::Slot slot) { save::writeNameField(slot, hero, entered); });
 }
 
 std::optional<QString> NameEntryDialog::run(QWidget *parent, SaveDocument *document, int hero)

@@ -71,7 +71,7 @@ void NamesSection::changeName(int hero)
 
 void NamesSection::restoreDefaultNames()
 {
-    edit([](save::Slot slot) {
+    edit(QStringLiteral("名前の適正化"), [](save::Slot slot) {
         for (int hero = 0; hero < save::kNameFieldCount; ++hero)
             save::writeNameField(slot, hero, tables::encodeName(tables::heroDefaultName(hero)));
     });

@@ -62,7 +62,8 @@ void PositionSection::chooseDestination()
     if (!chosen)
         return;
     if (const std::optional<save::PartyPosition> destination = save::destinationPosition(*chosen))
-        edit([&](save::Slot slot) { save::writePartyPosition(slot, *destination); });
+        edit(QStringLiteral("キャラクタ位置変更"),
+             [&](save::Slot slot) { save::writePartyPosition(slot, *destination); });
     // OK names the place the field holds, with or without a new destination.
     showPlaceName();
 }

@@ -57,7 +57,8 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
 
 void VehicleSection::write(const char *key, quint32 value)
 {
-    edit([&](save::Slot slot) { schema::property(key).write(slot, 0, m_vehicle, value); });
+    const schema::Property &property = schema::property(key);
+    edit(property.caption(), [&](save::Slot slot) { property.write(slot, 0, m_vehicle, value); });
 }
 
 bool VehicleSection::shows(int begin, int end) const

@@ -121,7 +121,7 @@ void WorldPage::gatherVehicles()
         box.exec();
         return;
     }
-    document()->edit([&](save::Slot written) {
+    document()->edit(QStringLiteral("乗り物を周りに集める"), [&](save::Slot written) {
         save::writeVehicles(written, outcome.vehicles);
         if (outcome.timer)
             save::writeCountdownTimer(written, *outcome.timer);
