@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -264,6 +266,44 @@ int main(int argc, char *argv[])
             {QStringLiteral("one digit typed into money: write-through + refresh (median of %1)").arg(kKeys),
              QStringLiteral("%1 µs").arg(keyMedian, 0, 'f', 1), QStringLiteral("—"), -1,
              QStringLiteral("≤ 50 µs"), keyMedian <= 50});
+
+        // Undo: steps of one field each, alternating between two fields so that none joins another;
+        // the heap they hold, then undoing them one at a time with the refresh of the page.
+        {
+            auto *battles = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty5"));
+            QAction *undo = window.findChild<QAction *>(QStringLiteral("Undo1"));
+            QUndoStack *stack = window.document()->undoStack();
+            constexpr int kSteps = 10000;
+            window.document()->endTyping(); // as leaving the field after the typing above would
+            const int stepsBefore = stack->index();
+            const size_t heapBefore = mallinfo2().uordblks;
+            for (int n = 0; n < kSteps; ++n)
+                (n % 2 ? battles : money)->setValue(1000 + n);
+            const size_t heapAfter = mallinfo2().uordblks;
+            if (!battles || !undo || stack->index() != stepsBefore + kSteps) {
+                std::fprintf(stderr, "the undo steps did not go as planned\n");
+                return 1;
+            }
+            const double heapKiB = double(heapAfter - heapBefore) / 1024.0;
+            rows.push_back({QStringLiteral("heap held by %1 single-field undo steps").arg(kSteps),
+                            QStringLiteral("%1 MiB (%2 bytes a step)")
+                                .arg(heapKiB / 1024.0, 0, 'f', 2)
+                                .arg(heapKiB * 1024.0 / kSteps, 0, 'f', 0),
+                            QStringLiteral("—"), -1, QStringLiteral("≤ 2 MiB"), heapKiB <= 2048});
+
+            constexpr int kUndos = 2000;
+            std::vector<double> undoUs;
+            for (int n = 0; n < kUndos; ++n) {
+                timer.start();
+                undo->trigger();
+                undoUs.push_back(double(timer.nsecsElapsed()) / 1000.0);
+            }
+            const double undoMedian = median(undoUs);
+            rows.push_back(
+                {QStringLiteral("undo of one field's step with its refresh (median of %1)").arg(kUndos),
+                 QStringLiteral("%1 µs").arg(undoMedian, 0, 'f', 1), QStringLiteral("—"), -1,
+                 QStringLiteral("≤ 200 µs"), undoMedian <= 200});
+        }
 
         QAction *save = window.findChild<QAction *>(QStringLiteral("Save1"));
         const QByteArray contents = window.document()->working().fileContents();
