@@ -10,12 +10,17 @@
 #include "pages/party/name_entry_dialog.h"
 #include "save/character_record.h"
 #include "save/inventory.h"
+#include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QUndoStack>
 
 namespace {
 bool grabTo(QWidget &widget, const QString &path)
@@ -32,6 +37,42 @@ bool grabDialog(QDialog &dialog, const QString &dir, const QString &suffix = QSt
     const bool ok = grabTo(
         dialog, QDir(dir).filePath(QStringLiteral("dialog-%1%2.png").arg(dialog.objectName(), suffix)));
     dialog.close();
+    return ok;
+}
+// The 編集 menu and the history window with two steps taken and one of them undone, so that both entries
+// name a step. The steps are undone again and forgotten: nothing is written, the image ends as it was.
+bool grabHistory(MainWindow &window, const QString &dir)
+{
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    auto *money = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty3"));
+    auto *battles = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty5"));
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("Edit1"));
+    auto *history = window.findChild<QAction *>(QStringLiteral("History1"));
+    QUndoStack *stack = window.document()->undoStack();
+    if (!pages || !money || !battles || !menu || !history)
+        return false;
+    pages->setCurrentIndex(1);
+    for (NumberEdit *field : {money, battles}) {
+        window.document()->endTyping();
+        field->setValue(field->value() ^ 1); // the lowest bit flipped stays in range
+    }
+    stack->undo();
+
+    bool ok = true;
+    history->setChecked(true);
+    if (auto *historyWindow = window.findChild<QWidget *>(QStringLiteral("HistoryWindow")))
+        ok = grabTo(*historyWindow, QDir(dir).filePath(QStringLiteral("window-history.png")));
+    else
+        ok = false;
+    history->setChecked(false);
+    const QRect entry = window.menuBar()->actionGeometry(menu->menuAction());
+    menu->popup(window.menuBar()->mapToGlobal(entry.bottomLeft()));
+    ok = grabTo(*menu, QDir(dir).filePath(QStringLiteral("menu-edit.png"))) && ok;
+    menu->hide();
+
+    stack->setIndex(0);
+    stack->clear();
+    pages->setCurrentIndex(0);
     return ok;
 }
 } // namespace
@@ -107,5 +148,6 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
         ok = grabDialog(dialog, dir, QStringLiteral("-inventory")) && ok;
     }
+    ok = grabHistory(window, dir) && ok;
     return ok;
 }
