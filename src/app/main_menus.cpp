@@ -61,6 +61,28 @@ MainMenus buildMainMenus(QMenuBar *bar)
         action->setEnabled(false);
         menus.saveSlots[s] = action;
     }
+    slotMenu->addSeparator();
+    const auto addSlotTargets = [slotMenu](const char *menuName, const QString &text, const char *entryName,
+                                           std::array<QAction *, 4> &entries) {
+        QMenu *menu = slotMenu->addMenu(text);
+        menu->setObjectName(QLatin1String(menuName));
+        menu->menuAction()->setObjectName(QLatin1String(menuName) + QStringLiteral("Entry"));
+        for (int s = 0; s < int(entries.size()); ++s) {
+            entries[s] = addEntry(menu, qPrintable(QLatin1String(entryName) + QString::number(s + 1)),
+                                  QStringLiteral("セーブデータ%1").arg(s + 1));
+            entries[s]->setData(s);
+        }
+        menu->setEnabled(false);
+        return menu;
+    };
+    menus.copySlot =
+        addSlotTargets("CopySlotMenu", QStringLiteral("このスロットをコピー"), "CopyTo", menus.copyTo);
+    menus.swapSlot =
+        addSlotTargets("SwapSlotMenu", QStringLiteral("このスロットと入れ替え"), "SwapWith", menus.swapWith);
+    menus.clearSlot = addEntry(slotMenu, "ClearSlot1", QStringLiteral("このスロットを消去"));
+    menus.clearSlot->setEnabled(false);
+    menus.importSlot = addEntry(slotMenu, "ImportSlot1", QStringLiteral("他のファイルから取り込む..."));
+    menus.importSlot->setEnabled(false);
 
     QMenu *options = bar->addMenu(QStringLiteral("オプション"));
     options->setObjectName(QStringLiteral("Option1"));

@@ -3,6 +3,7 @@
 #include <array>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 // The menu bar's entries under their names and captions; the main window connects them.
@@ -14,6 +15,13 @@ struct MainMenus {
     QAction *redo = nullptr;
     QAction *history = nullptr;           // checkable: shows the history window
     std::array<QAction *, 4> saveSlots{}; // checkable, disabled until their slot holds a save; data = slot
+    // Slot commands on the shown slot; disabled while no slot is shown.
+    QMenu *copySlot = nullptr;
+    std::array<QAction *, 4> copyTo{};
+    QMenu *swapSlot = nullptr;
+    std::array<QAction *, 4> swapWith{};
+    QAction *clearSlot = nullptr;
+    QAction *importSlot = nullptr;
     QAction *autoRead = nullptr;
     QAction *backUp = nullptr;
     QAction *doubleClick = nullptr; // checked by default

@@ -5,6 +5,7 @@
 #include "app/file_messages.h"
 #include "app/file_watch.h"
 #include "app/history_window.h"
+#include "app/import_slot_dialog.h"
 #include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
@@ -118,6 +119,13 @@ void MainWindow::connectMenus()
         connect(m_menus.saveSlots[s], &QAction::triggered, this, [this, s] { chooseSlot(s); });
     connect(m_menus.doubleClick, &QAction::toggled, m_document, &SaveDocument::setConfirmByDoubleClick);
     connect(m_menus.about, &QAction::triggered, this, &MainWindow::showAbout);
+    for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
+        connect(m_menus.copyTo[s], &QAction::triggered, this, [this, s] { copySlotTo(s); });
+        connect(m_menus.swapWith[s], &QAction::triggered, this, [this, s] { swapSlotWith(s); });
+    }
+    connect(m_menus.clearSlot, &QAction::triggered, this, &MainWindow::clearSlot);
+    connect(m_menus.importSlot, &QAction::triggered, this, &MainWindow::importSlot);
+    connect(m_document, &SaveDocument::imageEdited, this, &MainWindow::showSlotsAfterChange);
 }
 
 void MainWindow::connectHistory()
@@ -257,9 +265,7 @@ bool MainWindow::loadFile(const QString &path)
     m_pageControl->show();
     m_revertAllButton->show();
     m_menus.save->setEnabled(true);
-    m_menus.saveSlots[firstValid]->setChecked(true);
-    m_document->setCurrentSlot(firstValid);
-    showPages();
+    chooseSlot(firstValid);
     watchFile(path);
     updateTitle();
     if (m_menus.autoRead->isChecked())
@@ -272,12 +278,9 @@ void MainWindow::showNoFile()
     m_pageControl->hide();
     m_revertAllButton->hide();
     m_menus.save->setEnabled(false);
-    for (QAction *action : m_menus.saveSlots) {
-        action->setChecked(false);
-        action->setEnabled(false);
-    }
     m_openDialogFile.clear();
     m_document->clearImages();
+    updateSlotEntries();
     watchFile(QString());
     updateTitle();
 }
@@ -323,11 +326,112 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::chooseSlot(int slot)
 {
-    for (QAction *action : m_menus.saveSlots)
-        action->setChecked(false);
-    m_menus.saveSlots[slot]->setChecked(true);
     m_document->setCurrentSlot(slot);
+    updateSlotEntries();
     showPages();
+}
+
+void MainWindow::updateSlotEntries()
+{
+    const bool shown = m_pageControl->isVisibleTo(this);
+    const int current = m_document->currentSlot();
+    for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
+        m_menus.saveSlots[s]->setEnabled(m_menus.save->isEnabled() && m_document->working().isSlotValid(s));
+        m_menus.saveSlots[s]->setChecked(shown && s == current);
+        m_menus.copyTo[s]->setEnabled(s != current);
+        m_menus.swapWith[s]->setEnabled(s != current);
+    }
+    for (QMenu *menu : {m_menus.copySlot, m_menus.swapSlot})
+        menu->setEnabled(shown);
+    m_menus.clearSlot->setEnabled(shown);
+    m_menus.importSlot->setEnabled(shown);
+}
+
+void MainWindow::showSlotsAfterChange(int slot)
+{
+    if (slot >= 0) {
+        m_pageControl->show();
+        m_revertAllButton->show();
+        chooseSlot(slot);
+        return;
+    }
+    // The file stays open with no save in it: it can still be saved, or the clearing undone.
+    m_pageControl->hide();
+    m_revertAllButton->hide();
+    updateSlotEntries();
+}
+
+void MainWindow::copySlotTo(int target)
+{
+    const int current = m_document->currentSlot();
+    if (m_document->working().isSlotValid(target) && !m_unattended && !askToOverwriteSlot(this, target))
+        return;
+    m_document->editImage(
+        QStringLiteral("セーブデータ%1をセーブデータ%2にコピー").arg(current + 1).arg(target + 1),
+        [&](save::SaveImage &image) {
+            const save::SaveImage source = image;
+            image.copySlot(source, current, target);
+            return current;
+        });
+}
+
+void MainWindow::swapSlotWith(int other)
+{
+    const int current = m_document->currentSlot();
+    // The shown slot follows its data.
+    m_document->editImage(
+        QStringLiteral("セーブデータ%1とセーブデータ%2の入れ替え").arg(current + 1).arg(other + 1),
+        [&](save::SaveImage &image) {
+            image.swapSlots(current, other);
+            return other;
+        });
+}
+
+void MainWindow::clearSlot()
+{
+    const int current = m_document->currentSlot();
+    if (!m_unattended && !askToClearSlot(this, current))
+        return;
+    m_document->editImage(QStringLiteral("セーブデータ%1の消去").arg(current + 1),
+                          [&](save::SaveImage &image) {
+                              image.clearSlot(current);
+                              for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
+                                  if (image.isSlotValid(s))
+                                      return s;
+                              }
+                              return -1;
+                          });
+}
+
+void MainWindow::importSlot()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("他のファイルから取り込む"), QFileInfo(m_document->filePath()).absolutePath(),
+        QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
+    if (path.isEmpty())
+        return;
+    const save::LoadResult other = save::loadSaveFile(path);
+    if (!other.ok()) {
+        warn(loadFailureText(other));
+        return;
+    }
+    bool anyValid = false;
+    for (int s = 0; s < save::SaveImage::kSlotCount; ++s)
+        anyValid = anyValid || other.image.isSlotValid(s);
+    if (!anyValid) {
+        warn(noSaveText());
+        return;
+    }
+    const std::optional<int> chosen = ImportSlotDialog::choose(this, other.image, path);
+    if (!chosen)
+        return;
+    const int current = m_document->currentSlot();
+    m_document->editImage(
+        QStringLiteral("%1 のセーブデータ%2を取り込み").arg(QFileInfo(path).fileName()).arg(*chosen + 1),
+        [&](save::SaveImage &image) {
+            image.copySlot(other.image, *chosen, current);
+            return current;
+        });
 }
 
 void MainWindow::revertVisiblePage()
@@ -439,12 +543,7 @@ void MainWindow::reload()
     if (!loadFile(m_document->filePath()) || slot == m_document->currentSlot() ||
         !m_document->working().isSlotValid(slot))
         return;
-    // Stay on the slot that was shown.
-    for (QAction *action : m_menus.saveSlots)
-        action->setChecked(false);
-    m_menus.saveSlots[slot]->setChecked(true);
-    m_document->setCurrentSlot(slot);
-    showPages();
+    chooseSlot(slot); // stay on the slot that was shown
 }
 
 void MainWindow::showAbout()

@@ -63,6 +63,14 @@ private:
     bool loadFile(const QString &path);
     void showNoFile();
     void chooseSlot(int slot);
+    // The slot entries follow which slots hold a save; then slot is shown, or none when it is -1.
+    void showSlotsAfterChange(int slot);
+    void updateSlotEntries();
+    // Slot commands on the shown slot.
+    void copySlotTo(int target);
+    void swapSlotWith(int other);
+    void clearSlot();
+    void importSlot();
     void openFromDialog();
     void revertVisiblePage();
     // True when the file was written.

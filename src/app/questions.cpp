@@ -49,6 +49,22 @@ bool askToOverwrite(QWidget *parent, const QString &path)
                1, 1) == 0;
 }
 
+bool askToOverwriteSlot(QWidget *parent, int slot)
+{
+    return ask(parent, QStringLiteral("セーブデータ%1を上書きしますか？").arg(slot + 1),
+               {{QStringLiteral("上書き"), QMessageBox::AcceptRole},
+                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+               1, 1) == 0;
+}
+
+bool askToClearSlot(QWidget *parent, int slot)
+{
+    return ask(parent, QStringLiteral("セーブデータ%1を消去しますか？").arg(slot + 1),
+               {{QStringLiteral("消去"), QMessageBox::DestructiveRole},
+                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+               1, 1) == 0;
+}
+
 bool askToReload(QWidget *parent, const QString &path)
 {
     return ask(parent,

@@ -11,5 +11,9 @@ enum class SaveEditsAnswer { Save, Discard, Cancel };
 SaveEditsAnswer askToSaveEdits(QWidget *parent);
 // Whether to overwrite a file another program has changed since it was loaded (上書き / キャンセル).
 bool askToOverwrite(QWidget *parent, const QString &path);
+// Whether to copy over a slot that holds a save (上書き / キャンセル, キャンセル the default); slot is 0-3.
+bool askToOverwriteSlot(QWidget *parent, int slot);
+// Whether to clear a slot's save (消去 / キャンセル, キャンセル the default).
+bool askToClearSlot(QWidget *parent, int slot);
 // Whether to load a file again that another program has changed (読み込み直す / キャンセル).
 bool askToReload(QWidget *parent, const QString &path);

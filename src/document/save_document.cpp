@@ -119,6 +119,37 @@ private:
     bool m_pushed = false;
 };
 
+// A slot command: the runs of image bytes it changed, before and after, and the slot shown before and after.
+class ImageStep final : public QUndoCommand {
+public:
+    struct Run {
+        int offset;
+        QByteArray before;
+        QByteArray after;
+    };
+
+    ImageStep(SaveDocument *document, const QString &name, QList<Run> runs, int slotBefore, int slotAfter)
+        : m_document(document), m_runs(std::move(runs)), m_slotBefore(slotBefore), m_slotAfter(slotAfter)
+    {
+        setText(name);
+    }
+
+    const QList<Run> &runs() const { return m_runs; }
+    void undo() override { m_document->restoreImage(*this, true, m_slotBefore); }
+    void redo() override
+    {
+        if (std::exchange(m_pushed, true))
+            m_document->restoreImage(*this, false, m_slotAfter);
+    }
+
+private:
+    SaveDocument *m_document;
+    QList<Run> m_runs;
+    int m_slotBefore;
+    int m_slotAfter;
+    bool m_pushed = false;
+};
+
 SaveDocument::SaveDocument(QObject *parent) : QObject(parent), m_undoStack(new QUndoStack(this)) {}
 
 void SaveDocument::setCurrentSlot(int slot)
@@ -165,6 +196,49 @@ bool SaveDocument::edit(const QString &name, const std::function<void(save::Slot
     emit slotEdited(m_currentSlot, begin, end);
     announceModified();
     return true;
+}
+
+bool SaveDocument::editImage(const QString &name, const std::function<int(save::SaveImage &)> &write)
+{
+    if (m_restoring)
+        return false;
+    const QByteArray before = m_working.bytes();
+    const int slotBefore = m_currentSlot;
+    const int slotAfter = write(m_working);
+    const QByteArray &after = m_working.bytes();
+    QList<ImageStep::Run> runs;
+    for (int offset = 0; offset < before.size();) {
+        if (before[offset] == after[offset]) {
+            ++offset;
+            continue;
+        }
+        int end = offset + 1;
+        while (end < before.size() && before[end] != after[end])
+            ++end;
+        runs.append({offset, before.mid(offset, end - offset), after.mid(offset, end - offset)});
+        offset = end;
+    }
+    if (runs.isEmpty())
+        return false;
+    m_typingStep = nullptr;
+    m_undoStack->push(new ImageStep(this, sharedName(name), std::move(runs), slotBefore, slotAfter));
+    if (slotAfter >= 0)
+        m_currentSlot = slotAfter;
+    emit imageEdited(slotAfter);
+    announceModified();
+    return true;
+}
+
+void SaveDocument::restoreImage(const ImageStep &step, bool before, int showSlot)
+{
+    const QScopedValueRollback restoring(m_restoring, true);
+    m_typingStep = nullptr;
+    for (const ImageStep::Run &run : step.runs())
+        m_working.writeBytes(run.offset, before ? run.before : run.after);
+    if (showSlot >= 0)
+        m_currentSlot = showSlot;
+    emit imageEdited(showSlot);
+    announceModified();
 }
 
 bool SaveDocument::revert(const QString &name, std::span<const save::layout::Range> ranges)

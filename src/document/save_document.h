@@ -19,6 +19,7 @@
 // edit is a step on the undo stack that keeps only the bytes it changed.
 class QUndoStack;
 class SlotStep;
+class ImageStep;
 
 class SaveDocument : public QObject {
     Q_OBJECT
@@ -57,6 +58,10 @@ public:
     // step, until endTyping().
     bool edit(const QString &name, const std::function<void(save::Slot)> &write,
               const void *typingIn = nullptr);
+    // A slot command (copy, exchange, clear, take from another file): runs write on the whole working
+    // image, which returns the slot to show afterwards (-1: none holds a save). A change is announced
+    // (imageEdited) and becomes one undo step holding the runs of bytes it changed.
+    bool editImage(const QString &name, const std::function<int(save::SaveImage &)> &write);
     // Copies the ranges of the current slot back from the reference image, as one edit.
     bool revert(const QString &name, std::span<const save::layout::Range> ranges);
     // The next edit typed into a field starts a step of its own (the field lost the focus).
@@ -91,13 +96,19 @@ signals:
     // An undo or redo is about to change bytes of a step taken in that slot, on that page (-1: none)
     // and with that character shown: whatever shows the document goes there.
     void stepLocationRequested(int slot, int page, int character);
+    // Slots of the working image were copied, exchanged, cleared or taken back: which slots hold a save
+    // may have changed. showSlot is the slot to show now (-1: none holds a save).
+    void imageEdited(int showSlot);
     void modifiedChanged(bool modified);
 
 private:
     friend class SlotStep;
+    friend class ImageStep;
     void announceModified();
     // Writes a step's bytes back into its slot (undo and redo) after showing where the step was taken.
     void restoreStep(const SlotStep &step, QByteArrayView bytes);
+    // Writes the runs of an image step back (undo and redo) and shows showSlot.
+    void restoreImage(const ImageStep &step, bool before, int showSlot);
     // Steps share their names' text instead of holding a copy each.
     QString sharedName(const QString &name);
 

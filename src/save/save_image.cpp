@@ -59,11 +59,45 @@ void SaveImage::updateChecksums()
         writeU16(m_bytes, kChecksumOffset + 2 * s, computeChecksum(s));
 }
 
+void SaveImage::updateChecksum(int slot)
+{
+    writeU16(m_bytes, kChecksumOffset + 2 * slot, computeChecksum(slot));
+}
+
+void SaveImage::copySlot(const SaveImage &source, int from, int to)
+{
+    m_bytes.replace(to * layout::kSlotSize, layout::kSlotSize,
+                    source.m_bytes.constData() + from * layout::kSlotSize, layout::kSlotSize);
+    writeU16(m_bytes, kMarkerOffset + 2 * to, kValidMarker);
+}
+
+void SaveImage::swapSlots(int a, int b)
+{
+    const SaveImage before = *this;
+    m_bytes.replace(a * layout::kSlotSize, layout::kSlotSize,
+                    before.m_bytes.constData() + b * layout::kSlotSize, layout::kSlotSize);
+    m_bytes.replace(b * layout::kSlotSize, layout::kSlotSize,
+                    before.m_bytes.constData() + a * layout::kSlotSize, layout::kSlotSize);
+    writeU16(m_bytes, kMarkerOffset + 2 * a, before.marker(b));
+    writeU16(m_bytes, kMarkerOffset + 2 * b, before.marker(a));
+}
+
+void SaveImage::clearSlot(int slot)
+{
+    writeU16(m_bytes, kMarkerOffset + 2 * slot, 0);
+}
+
 void SaveImage::copySlotRange(const SaveImage &from, int slot, int begin, int end)
 {
     Q_ASSERT(0 <= begin && begin <= end && end <= layout::kSlotSize);
     const int base = slot * layout::kSlotSize;
     m_bytes.replace(base + begin, end - begin, from.m_bytes.mid(base + begin, end - begin));
+}
+
+void SaveImage::writeBytes(int offset, QByteArrayView bytes)
+{
+    Q_ASSERT(0 <= offset && offset + bytes.size() <= kSize);
+    std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + offset);
 }
 
 void SaveImage::writeSlotBytes(int slot, int begin, QByteArrayView bytes)

@@ -40,9 +40,21 @@ public:
     quint16 computeChecksum(int slot) const;
     // Writes the fresh checksum of all four slots, valid or not; markers are left alone.
     void updateChecksums();
+    // Writes the fresh checksum of one slot.
+    void updateChecksum(int slot);
+
+    // Slot commands. Each moves a slot's bytes with its validity marker; checksums are left to the save.
+    // The slot `from` of source becomes slot `to` of this image, a save there now.
+    void copySlot(const SaveImage &source, int from, int to);
+    // The two slots exchange their bytes and markers.
+    void swapSlots(int a, int b);
+    // The slot no longer holds a save: its marker is cleared, its bytes stay.
+    void clearSlot(int slot);
 
     // Copies [begin, end) of a slot from another image over this one.
     void copySlotRange(const SaveImage &from, int slot, int begin, int end);
+    // Writes bytes over the image from offset on.
+    void writeBytes(int offset, QByteArrayView bytes);
     // Writes bytes over a slot from its offset begin on.
     void writeSlotBytes(int slot, int begin, QByteArrayView bytes);
     // Back to zero bytes and no tail.
