@@ -408,8 +408,12 @@ void MainWindow::importSlot()
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("他のファイルから取り込む"), QFileInfo(m_document->filePath()).absolutePath(),
         QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        importSlotFrom(path);
+}
+
+void MainWindow::importSlotFrom(const QString &path)
+{
     const save::LoadResult other = save::loadSaveFile(path);
     if (!other.ok()) {
         warn(loadFailureText(other));

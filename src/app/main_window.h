@@ -36,6 +36,9 @@ public:
 
     // Opens path as if it had been chosen in the open dialog.
     void openFile(const QString &path);
+    // 他のファイルから取り込む with path as if it had been chosen in its file dialog: asks which of its saves
+    // to copy into the shown slot.
+    void importSlotFrom(const QString &path);
 
     SaveDocument *document() const { return m_document; }
 

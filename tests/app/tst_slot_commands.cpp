@@ -1,0 +1,224 @@
+#include "app/main_window.h"
+#include "document/save_document.h"
+#include "save/save_image.h"
+#include "support/editor_session.h"
+#include "support/save_fixtures.h"
+#include "support/slot_bytes.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QUndoStack>
+
+// The slot commands of データ選択: each changes the working image as one undo step, and File > 保存
+// writes exactly that, with the checksums of every slot right.
+class SlotCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyIntoAnEmptySlotMakesASave();
+    void copyOverASaveAsksFirst_data();
+    void copyOverASaveAsksFirst();
+    void swapExchangesTheSlotsAndFollowsTheData();
+    void clearAsksAndShowsTheNextSave();
+    void clearingTheLastSaveKeepsTheFileOpen();
+    void importTakesASlotFromAnotherFile();
+};
+
+namespace {
+
+constexpr int kSlotSize = 0x700;
+
+QByteArray slotBytes(const QByteArray &image, int slot)
+{
+    return image.mid(slot * kSlotSize, kSlotSize);
+}
+
+quint16 marker(const QByteArray &image, int slot)
+{
+    return quint16(quint8(image[0x1FF8 + 2 * slot]) | quint8(image[0x1FF9 + 2 * slot]) << 8);
+}
+
+// The file as the editor must write it: image with fresh checksums of all four slots.
+QByteArray withChecksums(QByteArray image)
+{
+    fixtures::writeChecksums(image);
+    return image;
+}
+
+bool checked(const support::EditorSession &session, const QString &name)
+{
+    const auto *action = session.control<QAction>(name);
+    return action && action->isChecked();
+}
+
+bool enabled(const support::EditorSession &session, const QString &name)
+{
+    const auto *action = session.control<QAction>(name);
+    return action && action->isEnabled();
+}
+
+} // namespace
+
+void SlotCommandsTest::copyIntoAnEmptySlotMakesASave()
+{
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x1);
+    QVERIFY(session.open(original));
+    QVERIFY(!enabled(session, QStringLiteral("CopyTo1"))); // the shown slot
+    QVERIFY(!enabled(session, QStringLiteral("N31")));
+
+    QVERIFY(session.trigger(QStringLiteral("CopyTo3")));
+    QVERIFY(enabled(session, QStringLiteral("N31")));
+    QVERIFY(checked(session, QStringLiteral("N11"))); // the shown slot stays
+    QByteArray copied = original;
+    copied.replace(2 * kSlotSize, kSlotSize, slotBytes(original, 0));
+    fixtures::setMarker(copied, 2, 0xE41B);
+    const QByteArray saved = session.saveAndReadBack();
+    QCOMPARE(saved.toHex(), withChecksums(copied).toHex());
+    const save::SaveImage image = save::SaveImage::fromFileContents(saved);
+    QVERIFY(image.isSlotValid(2));
+    QCOMPARE(image.storedChecksum(2), image.computeChecksum(2));
+
+    QVERIFY(session.trigger(QStringLiteral("Undo1")));
+    QVERIFY(!enabled(session, QStringLiteral("N31")));
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(original).toHex());
+    QVERIFY(session.trigger(QStringLiteral("Redo1")));
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(copied).toHex());
+}
+
+void SlotCommandsTest::copyOverASaveAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("キャンセル") << "キャンセル";
+    QTest::newRow("上書き") << "上書き";
+}
+
+void SlotCommandsTest::copyOverASaveAsksFirst()
+{
+    QFETCH(QString, answer);
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x3);
+    QVERIFY(session.open(original));
+    auto question = support::pressButtonOnNextMessageBox(answer);
+    QVERIFY(session.trigger(QStringLiteral("CopyTo2")));
+    VERIFY_MODAL_ANSWERED(question);
+    QCOMPARE(question.title(), QStringLiteral("確認"));
+    QCOMPARE(question.text(), QStringLiteral("セーブデータ2を上書きしますか？"));
+    QCOMPARE(question.buttonTexts(), (QStringList{QStringLiteral("上書き"), QStringLiteral("キャンセル")}));
+
+    if (answer == QStringLiteral("キャンセル")) {
+        QCOMPARE(session.working(), original);
+        QCOMPARE(session.window()->document()->undoStack()->count(), 0);
+        return;
+    }
+    QCOMPARE(slotBytes(session.working(), 1), slotBytes(original, 0));
+    QCOMPARE(session.window()->document()->undoStack()->undoText(),
+             QStringLiteral("セーブデータ1をセーブデータ2にコピー"));
+}
+
+void SlotCommandsTest::swapExchangesTheSlotsAndFollowsTheData()
+{
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x1); // slot 4 holds no save
+    QVERIFY(session.open(original));
+    QVERIFY(session.trigger(QStringLiteral("SwapWith4")));
+    QByteArray swapped = original;
+    swapped.replace(0, kSlotSize, slotBytes(original, 3));
+    swapped.replace(3 * kSlotSize, kSlotSize, slotBytes(original, 0));
+    fixtures::setMarker(swapped, 0, marker(original, 3));
+    fixtures::setMarker(swapped, 3, marker(original, 0));
+    QCOMPARE(session.working().toHex(), swapped.toHex());
+    // The pages show slot 4 now: the data that was shown.
+    QVERIFY(checked(session, QStringLiteral("N41")) && !enabled(session, QStringLiteral("N11")));
+    QCOMPARE(session.window()->document()->currentSlot(), 3);
+
+    QVERIFY(session.trigger(QStringLiteral("Undo1")));
+    QCOMPARE(session.working(), original);
+    QVERIFY(checked(session, QStringLiteral("N11")));
+    QVERIFY(session.trigger(QStringLiteral("Redo1")));
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(swapped).toHex());
+}
+
+void SlotCommandsTest::clearAsksAndShowsTheNextSave()
+{
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x5); // slots 1 and 3
+    QVERIFY(session.open(original));
+    auto question = support::pressButtonOnNextMessageBox(QStringLiteral("消去"));
+    QVERIFY(session.trigger(QStringLiteral("ClearSlot1")));
+    VERIFY_MODAL_ANSWERED(question);
+    QCOMPARE(question.text(), QStringLiteral("セーブデータ1を消去しますか？"));
+    QByteArray cleared = original;
+    fixtures::setMarker(cleared, 0, 0);
+    QCOMPARE(session.working().toHex(), cleared.toHex()); // the bytes stay, only the marker goes
+    QVERIFY(checked(session, QStringLiteral("N31")) && !enabled(session, QStringLiteral("N11")));
+
+    QVERIFY(session.trigger(QStringLiteral("Undo1")));
+    QCOMPARE(session.working(), original);
+    QVERIFY(checked(session, QStringLiteral("N11")));
+    QVERIFY(session.trigger(QStringLiteral("Redo1")));
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(cleared).toHex());
+}
+
+void SlotCommandsTest::clearingTheLastSaveKeepsTheFileOpen()
+{
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x2);
+    QVERIFY(session.open(original));
+    auto question = support::pressButtonOnNextMessageBox(QStringLiteral("消去"));
+    QVERIFY(session.trigger(QStringLiteral("ClearSlot1")));
+    VERIFY_MODAL_ANSWERED(question);
+    QVERIFY(!session.control<QTabWidget>(QStringLiteral("PageControl"))->isVisible());
+    for (const char *name : {"N11", "N21", "N31", "N41", "ClearSlot1", "ImportSlot1"})
+        QVERIFY2(!enabled(session, QLatin1String(name)), name);
+    QVERIFY(session.window()->isWindowModified());
+    QByteArray cleared = original;
+    fixtures::setMarker(cleared, 1, 0);
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(cleared).toHex());
+
+    QVERIFY(session.trigger(QStringLiteral("Undo1")));
+    QVERIFY(session.control<QTabWidget>(QStringLiteral("PageControl"))->isVisible());
+    QVERIFY(checked(session, QStringLiteral("N21")));
+}
+
+void SlotCommandsTest::importTakesASlotFromAnotherFile()
+{
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x1);
+    QVERIFY(session.open(original));
+    QByteArray theirs = fixtures::makeImage(0xC); // saves in slots 3 and 4
+    for (int i = 3 * kSlotSize; i < 4 * kSlotSize; ++i)
+        theirs[i] = char(i * 11 & 0xFF);
+    const QString other = fixtures::writeFile(session.folder(), QStringLiteral("friend.srm"), theirs);
+
+    QStringList lines;
+    auto chooser = support::answerNextModal([&](QWidget *dialog) {
+        auto *list = support::findChildNamed<QListWidget>(dialog, QStringLiteral("ImportSlotList"));
+        for (int row = 0; list && row < list->count(); ++row)
+            lines << list->item(row)->text();
+        if (list)
+            support::clickRow(list, 1); // slot 4
+        support::press(dialog, QStringLiteral("ImportSlotOk"));
+    });
+    session.window()->importSlotFrom(other);
+    VERIFY_MODAL_ANSWERED(chooser);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("セーブデータ3　")) &&
+                 lines[0].contains(QStringLiteral("Lv ")),
+             qPrintable(lines[0]));
+
+    QByteArray imported = original;
+    imported.replace(0, kSlotSize, slotBytes(theirs, 3));
+    QCOMPARE(session.working().toHex(), imported.toHex());
+    QVERIFY(session.trigger(QStringLiteral("Undo1")));
+    QCOMPARE(session.working(), original);
+    QVERIFY(session.trigger(QStringLiteral("Redo1")));
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(imported).toHex());
+    QCOMPARE(fixtures::readFile(other), theirs);
+}
+
+QTEST_MAIN(SlotCommandsTest)
+#include "tst_slot_commands.moc"
