@@ -87,6 +87,13 @@ std::optional<int> readOptions(const Command &command, const QCommandLineParser 
         case Option::SlotB:
             call.slotB = slot;
             break;
+        case Option::To:
+        case Option::With:
+            call.target = slot;
+            break;
+        case Option::From:
+            call.from = value;
+            break;
         case Option::Backup:
             call.backup = true;
             break;

@@ -39,6 +39,10 @@ const std::vector<OptionInfo> &options()
         {Option::Slot, "s", "slot", "N", true, std::nullopt, "The slot, 1-4."},
         {Option::SlotB, nullptr, "slot-b", "M", true, Option::Slot,
          "The slot of B when it differs from --slot, 1-4."},
+        {Option::To, nullptr, "to", "M", true, std::nullopt, "The slot to copy into, 1-4."},
+        {Option::With, nullptr, "with", "M", true, std::nullopt, "The slot to exchange with, 1-4."},
+        {Option::From, nullptr, "from", "OTHER", false, std::nullopt,
+         "Copy from this save file instead of FILE itself."},
         {Option::Backup, nullptr, "backup", nullptr, false, std::nullopt,
          "First copy the file to its next free numbered backup (FILE.bakN)."},
         {Option::Force, nullptr, "force", nullptr, false, std::nullopt,
@@ -96,6 +100,31 @@ const std::vector<Command> &commands()
          [](const Invocation &call, Output io) {
              return importSlot(call.positionals.at(0), *call.slot, call.positionals.at(1), call.backup, io,
                                call.force);
+         }},
+        {"copy",
+         "copy a slot (of FILE, or of --from OTHER) into another slot",
+         "Copies slot N of FILE, or of OTHER, into slot M of FILE; slot M then holds a save, with its "
+         "checksum. The other slots stay as they are.",
+         {kFile},
+         {{Option::Slot, true}, {Option::To, true}, {Option::From, false}, {Option::Backup, false}},
+         [](const Invocation &call, Output io) {
+             return copySlot(call.positionals.at(0), *call.slot, *call.target, call.from, call.backup, io);
+         }},
+        {"swap",
+         "exchange two slots",
+         "Exchanges slots N and M of FILE with their validity, and writes both checksums.",
+         {kFile},
+         {{Option::Slot, true}, {Option::With, true}, {Option::Backup, false}},
+         [](const Invocation &call, Output io) {
+             return swapSlots(call.positionals.at(0), *call.slot, *call.target, call.backup, io);
+         }},
+        {"clear",
+         "make a slot hold no save (its bytes stay)",
+         "Clears the validity marker of slot N, so that it holds no save; its bytes stay as they are.",
+         {kFile},
+         {{Option::Slot, true}, {Option::Backup, false}},
+         [](const Invocation &call, Output io) {
+             return clearSlot(call.positionals.at(0), *call.slot, call.backup, io);
          }},
         {"diff",
          "the fields that differ between two saves or slots",

@@ -12,7 +12,7 @@
 // checks and the dispatch are all made from this table (see command_line.h).
 namespace cli {
 
-enum class Option { Slot, SlotB, Backup, Output, Force };
+enum class Option { Slot, SlotB, To, With, From, Backup, Output, Force };
 
 struct OptionInfo {
     Option id;
@@ -46,6 +46,8 @@ struct Invocation {
     QStringList positionals;
     std::optional<int> slot;
     std::optional<int> slotB;
+    std::optional<int> target; // --to or --with
+    QString from;
     bool backup = false;
     bool force = false;
     QString output; // empty: standard output

@@ -56,6 +56,10 @@ int exportSlot(const QString &path, int slot, const QString &output, Output io);
 // force: import an export into the slot it came from even when the slot has changed since.
 int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io,
                bool force = false);
+// Slot commands; slots are 0-3. copy: slot of from (empty: of path itself) into slot to of path.
+int copySlot(const QString &path, int slot, int to, const QString &from, bool backup, Output io);
+int swapSlots(const QString &path, int slot, int with, bool backup, Output io);
+int clearSlot(const QString &path, int slot, bool backup, Output io);
 // Without slots every slot of the two files is compared.
 int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, std::optional<int> slotB,
          Output io);

@@ -192,10 +192,11 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         return kBadJson;
     }
     if (const qsizetype offset = schema::negativeZeroOffset(text); offset >= 0) {
-        complain(io, QStringLiteral("%1: -0 at byte %2: values are integers 0 or more, written without a sign; "
-                                    "nothing was written")
-                         .arg(source)
-                         .arg(offset));
+        complain(io,
+                 QStringLiteral("%1: -0 at byte %2: values are integers 0 or more, written without a sign; "
+                                "nothing was written")
+                     .arg(source)
+                     .arg(offset));
         return kBadJson;
     }
 

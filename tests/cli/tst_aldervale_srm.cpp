@@ -1,4 +1,5 @@
 #include "cli/command_table.h"
+#include "save/save_image.h"
 #include "schema/slot_properties.h"
 #include "support/save_fixtures.h"
 
@@ -198,6 +199,8 @@ private slots:
     void endlessOrClosedInputIsRefusedAtOnce();
     void importOfAnOldExportDoesNotSetBackLaterChanges();
     void hostileTextReachesTheTerminalEscapedAndCut();
+    void slotCommandsMoveWholeSlots_data();
+    void slotCommandsMoveWholeSlots();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
     void importTakesValuesBeyondTheEditorsRange_data();
@@ -979,6 +982,96 @@ void AldervaleSrmTest::diffComparesTwoSlotsAndWholeFiles()
              0);
 }
 
+void AldervaleSrmTest::slotCommandsMoveWholeSlots_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    // What the file must hold, from the one it held: (image, other file's image) -> expected image.
+    QTest::addColumn<int>("kind");
+    const QString save = QStringLiteral("save.srm");
+    const QString slot = QStringLiteral("--slot");
+    QTest::newRow("copy into an empty slot")
+        << QStringList{QStringLiteral("copy"), save, slot, QStringLiteral("2"), QStringLiteral("--to"),
+                       QStringLiteral("3")}
+        << "save.srm: slot 2 copied to slot 3" << 0;
+    QTest::newRow("copy over a save, with a backup") << QStringList{QStringLiteral("copy"),
+                                                                    save,
+                                                                    slot,
+                                                                    QStringLiteral("2"),
+                                                                    QStringLiteral("--to"),
+                                                                    QStringLiteral("1"),
+                                                                    QStringLiteral("--backup")}
+                                                     << "save.srm: slot 2 copied to slot 1" << 1;
+    QTest::newRow("copy from another file") << QStringList{QStringLiteral("copy"),
+                                                           save,
+                                                           slot,
+                                                           QStringLiteral("4"),
+                                                           QStringLiteral("--to"),
+                                                           QStringLiteral("3"),
+                                                           QStringLiteral("--from"),
+                                                           QStringLiteral("other.srm")}
+                                            << "save.srm: slot 4 of other.srm copied to slot 3" << 2;
+    QTest::newRow("swap with an empty slot")
+        << QStringList{QStringLiteral("swap"), save, slot, QStringLiteral("1"), QStringLiteral("--with"),
+                       QStringLiteral("3")}
+        << "save.srm: slots 1 and 3 exchanged" << 3;
+    QTest::newRow("clear") << QStringList{QStringLiteral("clear"), save, slot, QStringLiteral("2")}
+                           << "save.srm: slot 2 cleared" << 4;
+}
+
+void AldervaleSrmTest::slotCommandsMoveWholeSlots()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QFETCH(int, kind);
+    constexpr int kSlotSize = 0x700;
+    // Slot 3 holds no save, and slot 4's stored checksum is stale: only written slots get fresh ones.
+    QByteArray image = sample();
+    fixtures::setMarker(image, 2, 0);
+    setWord(image, 0x1FF6, word(image, 0x1FF6) ^ 0x0101);
+    QByteArray other = fixtures::makeImage(0xF);
+    write(QStringLiteral("save.srm"), image);
+    write(QStringLiteral("other.srm"), other);
+
+    QByteArray expected = image;
+    const auto slotOf = [](const QByteArray &bytes, int s) { return bytes.mid(s * kSlotSize, kSlotSize); };
+    const auto put = [&](int s, const QByteArray &bytes, quint16 marker) {
+        expected.replace(s * kSlotSize, kSlotSize, bytes);
+        fixtures::setMarker(expected, s, marker);
+    };
+    const auto markerOf = [](const QByteArray &bytes, int s) { return word(bytes, 0x1FF8 + 2 * s); };
+    std::vector<int> written;
+    switch (kind) {
+    case 0:
+    case 1:
+        put(kind == 0 ? 2 : 0, slotOf(image, 1), 0xE41B);
+        written = {kind == 0 ? 2 : 0};
+        break;
+    case 2:
+        put(2, slotOf(other, 3), 0xE41B);
+        written = {2};
+        break;
+    case 3:
+        put(0, slotOf(image, 2), markerOf(image, 2));
+        put(2, slotOf(image, 0), markerOf(image, 0));
+        written = {0, 2};
+        break;
+    case 4:
+        fixtures::setMarker(expected, 1, 0);
+        break;
+    }
+    for (int s : written)
+        setWord(expected, 0x1FF0 + 2 * s, save::endAroundCarrySum(expected.mid(s * kSlotSize, 0x600)));
+
+    const Run run = srm(m_dir->path(), arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(said), qPrintable(run.out));
+    QCOMPARE(fixtures::readFile(path(QStringLiteral("save.srm"))).toHex(), expected.toHex());
+    QCOMPARE(fixtures::readFile(path(QStringLiteral("other.srm"))), other);
+    if (arguments.contains(QStringLiteral("--backup")))
+        QCOMPARE(fixtures::readFile(path(QStringLiteral("save.srm.bak1"))), image);
+}
+
 void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1067,6 +1160,59 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
                                                  QStringLiteral("--slot"), QStringLiteral("1"),
                                                  QStringLiteral("/dev/zero")}
                                   << QByteArray() << 5 << "/dev/zero: larger than 16 MiB";
+    const QString save = QStringLiteral("save.srm");
+    const QString slotOption = QStringLiteral("--slot");
+    QTest::newRow("copy from an empty slot")
+        << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("3"), QStringLiteral("--to"),
+                       QStringLiteral("1")}
+        << QByteArray() << 4 << "save.srm: slot 3 holds no save; nothing was written";
+    QTest::newRow("copy from another file's empty slot")
+        << QStringList{QStringLiteral("copy"),
+                       save,
+                       slotOption,
+                       QStringLiteral("1"),
+                       QStringLiteral("--to"),
+                       QStringLiteral("2"),
+                       QStringLiteral("--from"),
+                       QStringLiteral("empty.srm")}
+        << QByteArray() << 4 << "empty.srm: slot 1 holds no save";
+    QTest::newRow("copy a slot onto itself")
+        << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("2"), QStringLiteral("--to"),
+                       QStringLiteral("2")}
+        << QByteArray() << 3 << "slot 2 onto itself";
+    QTest::newRow("copy to slot 5")
+        << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("2"), QStringLiteral("--to"),
+                       QStringLiteral("5")}
+        << QByteArray() << 3 << "--to: expected 1-4, got '5'";
+    QTest::newRow("copy without --to")
+        << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("2")} << QByteArray() << 3
+        << "copy needs --to M (1-4)";
+    QTest::newRow("copy from a missing file") << QStringList{QStringLiteral("copy"),
+                                                             save,
+                                                             slotOption,
+                                                             QStringLiteral("1"),
+                                                             QStringLiteral("--to"),
+                                                             QStringLiteral("2"),
+                                                             QStringLiteral("--from"),
+                                                             QStringLiteral("gone.srm")}
+                                              << QByteArray() << 2 << "gone.srm: no such file";
+    QTest::newRow("copy into a missing file")
+        << QStringList{QStringLiteral("copy"), QStringLiteral("gone.srm"), slotOption,
+                       QStringLiteral("1"),    QStringLiteral("--to"),     QStringLiteral("2")}
+        << QByteArray() << 2 << "gone.srm: no such file";
+    QTest::newRow("swap a slot with itself") << QStringList{QStringLiteral("swap"),
+                                                            save,
+                                                            slotOption,
+                                                            QStringLiteral("4"),
+                                                            QStringLiteral("--with"),
+                                                            QStringLiteral("4")}
+                                             << QByteArray() << 3 << "slot 4 with itself";
+    QTest::newRow("clear an empty slot")
+        << QStringList{QStringLiteral("clear"), save, slotOption, QStringLiteral("3")} << QByteArray() << 4
+        << "save.srm: slot 3 holds no save; nothing was written";
+    QTest::newRow("clear a short file")
+        << QStringList{QStringLiteral("clear"), QStringLiteral("short.srm"), slotOption, QStringLiteral("1")}
+        << QByteArray() << 2 << "short.srm: 100 bytes";
     QTest::newRow("slot missing") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
                                                  QStringLiteral("in.json")}
                                   << QByteArray("{}") << 3 << "import needs --slot N (1-4)";
