@@ -32,6 +32,12 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.save = addEntry(file, "Save1", QStringLiteral("保存"));
     menus.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menus.save->setEnabled(false);
+    menus.saveAs = addEntry(file, "SaveAs1", QStringLiteral("名前を付けて保存..."));
+    menus.saveAs->setShortcuts(QKeySequence::SaveAs);
+    menus.saveAs->setEnabled(false);
+    file->addSeparator();
+    menus.recent = file->addMenu(QStringLiteral("最近使ったファイル"));
+    menus.recent->setObjectName(QStringLiteral("RecentMenu"));
     file->addSeparator();
     menus.exit = addEntry(file, "Exit1", QStringLiteral("終了"));
     menus.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

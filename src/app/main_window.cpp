@@ -70,6 +70,8 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     setFixedSize(sizeHint().expandedTo(QSize(438, 458)));
 
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
+    m_recentFiles = options.recentFiles;
+    rebuildRecentMenu();
     m_menus.autoRead->setChecked(options.autoRead);
     if (options.autoRead) {
         // A path that fails to load stays remembered, so the next start reports it again.
@@ -78,6 +80,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     }
     m_menus.backUp->setChecked(options.backUp);
     m_menus.doubleClick->setChecked(options.confirmByDoubleClick);
+
     // Options the user changes from here on are meant for the next start too.
     for (QAction *option : {m_menus.autoRead, m_menus.backUp, m_menus.doubleClick})
         connect(option, &QAction::toggled, this, &MainWindow::noteUnwritableSettings);
@@ -97,6 +100,7 @@ void MainWindow::writeSettings()
     settings.autoReadFile = m_document->filePath();
     settings.backUp = m_menus.backUp->isChecked();
     settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
+    settings.recentFiles = m_recentFiles;
     settings.write(m_settings.writePath);
 }
 
@@ -114,6 +118,8 @@ void MainWindow::connectMenus()
 {
     connect(m_menus.open, &QAction::triggered, this, &MainWindow::openFromDialog);
     connect(m_menus.save, &QAction::triggered, this, &MainWindow::saveFile);
+    connect(m_menus.saveAs, &QAction::triggered, this, &MainWindow::saveAsFromDialog);
+    connect(m_menus.save, &QAction::enabledChanged, m_menus.saveAs, &QAction::setEnabled);
     connect(m_menus.exit, &QAction::triggered, this, &QWidget::close);
     for (int s = 0; s < int(m_menus.saveSlots.size()); ++s)
         connect(m_menus.saveSlots[s], &QAction::triggered, this, [this, s] { chooseSlot(s); });
@@ -268,6 +274,7 @@ bool MainWindow::loadFile(const QString &path)
     chooseSlot(firstValid);
     watchFile(path);
     updateTitle();
+    rememberRecent(path);
     if (m_menus.autoRead->isChecked())
         noteUnwritableSettings(); // the file to open next time is not remembered either
     return true;
@@ -460,7 +467,75 @@ bool MainWindow::saveFile()
     }
     // The save replaced the file: watch the new one.
     watchFile(m_document->filePath());
+    rememberRecent(m_document->filePath());
     return true;
+}
+
+void MainWindow::saveAsFromDialog()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"), m_document->filePath(),
+                                     QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
+    if (!path.isEmpty())
+        saveFileAs(path);
+}
+
+bool MainWindow::saveFileAs(const QString &path)
+{
+    const save::WriteResult result = m_document->saveAs(path, m_menus.backUp->isChecked());
+    if (!result.ok()) {
+        warn(writeFailureText(result));
+        return false;
+    }
+    // The window edits the new file from here on.
+    m_openDialogFile = path;
+    watchFile(path);
+    updateTitle();
+    rememberRecent(path);
+    return true;
+}
+
+void MainWindow::rememberRecent(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.removeAll(absolute);
+    m_recentFiles.prepend(absolute);
+    while (m_recentFiles.size() > EditorSettings::kRecentFileCount)
+        m_recentFiles.removeLast();
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    QMenu *menu = m_menus.recent;
+    menu->clear();
+    if (m_recentFiles.isEmpty()) {
+        QAction *none = menu->addAction(QStringLiteral("（なし）"));
+        none->setObjectName(QStringLiteral("RecentNone"));
+        none->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        const QString path = m_recentFiles.at(i);
+        QAction *entry =
+            menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        entry->setData(path);
+        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+}
+
+void MainWindow::openRecent(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_recentFiles.removeAll(path);
+        rebuildRecentMenu();
+        warn(QStringLiteral("ファイル %1 は見つかりません。最近使ったファイルから削除しました")
+                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (confirmDiscardEdits())
+        loadFile(path);
 }
 
 bool MainWindow::confirmDiscardEdits()

@@ -39,6 +39,8 @@ public:
     // 他のファイルから取り込む with path as if it had been chosen in its file dialog: asks which of its saves
     // to copy into the shown slot.
     void importSlotFrom(const QString &path);
+    // 名前を付けて保存 to path as if it had been chosen in its file dialog; true when written.
+    bool saveFileAs(const QString &path);
 
     SaveDocument *document() const { return m_document; }
 
@@ -100,6 +102,11 @@ private:
 
     void warn(const QString &message);
     void writeSettings();
+    // 最近使ったファイル: path goes first; the menu follows.
+    void rememberRecent(const QString &path);
+    void rebuildRecentMenu();
+    void openRecent(const QString &path);
+    void saveAsFromDialog();
     // Says once, in the status bar, that changed options cannot be kept for the next start.
     void noteUnwritableSettings();
 
@@ -109,6 +116,7 @@ private:
     bool m_unattended = false;
     bool m_warned = false;
     bool m_settingsNoteShown = false;
+    QStringList m_recentFiles;
 
     FileWatch *m_fileWatch = nullptr;
     bool m_askingAboutChange = false;

@@ -9,6 +9,7 @@
 
 namespace {
 const QString kSection = QStringLiteral("Option");
+const QString kRecentSection = QStringLiteral("Recent");
 
 // Every key of the settings file, in the order it is written, with its default.
 struct SettingsKey {
@@ -87,6 +88,13 @@ EditorSettings EditorSettings::read(const QString &path)
     // The last file matters only when it is to be opened.
     if (result.autoRead)
         result.autoReadFile = settings.value(QStringLiteral("AutoReadFile")).toString();
+    settings.endGroup();
+    settings.beginGroup(kRecentSection);
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString path = settings.value(QStringLiteral("File%1").arg(i + 1)).toString();
+        if (!path.isEmpty() && !result.recentFiles.contains(path))
+            result.recentFiles.append(path);
+    }
     return result;
 }
 
@@ -110,6 +118,16 @@ bool EditorSettings::write(const QString &path) const
             settings.setValue(name, autoReadFile);
             break;
         }
+    }
+    settings.endGroup();
+    // A group of its own, so that the option keys stay as they always were.
+    settings.beginGroup(kRecentSection);
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString key = QStringLiteral("File%1").arg(i + 1);
+        if (i < recentFiles.size())
+            settings.setValue(key, recentFiles.at(i));
+        else
+            settings.remove(key);
     }
     settings.endGroup();
     settings.sync();

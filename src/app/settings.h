@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The options kept between runs, in the INI file's "Option" section.
 struct EditorSettings {
@@ -8,6 +9,9 @@ struct EditorSettings {
     QString autoReadFile;
     bool backUp;
     bool confirmByDoubleClick;
+    // Files last opened or saved, newest first (their own group of the file, "Recent").
+    QStringList recentFiles;
+    static constexpr int kRecentFileCount = 8;
 
     // Every option at its default.
     EditorSettings();

@@ -304,10 +304,16 @@ void SaveDocument::clearImages()
 
 save::WriteResult SaveDocument::save(bool backup)
 {
+    return saveAs(m_filePath, backup);
+}
+
+save::WriteResult SaveDocument::saveAs(const QString &path, bool backup)
+{
     save::SaveImage written = m_working;
     written.updateChecksums();
-    save::WriteResult result = save::writeSaveFile(m_filePath, written.fileContents(), backup);
+    save::WriteResult result = save::writeSaveFile(path, written.fileContents(), backup);
     if (result.ok()) {
+        m_filePath = path;
         m_reference = written;
         // The checksums are no page's business; taking them keeps both images equal to the file.
         m_working = written;

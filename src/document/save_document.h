@@ -82,6 +82,8 @@ public:
     // for; both images then hold what the file holds. On failure the reference image still equals
     // the file on disk and the working image is as it was.
     save::WriteResult save(bool backup);
+    // The same save to another path, which then becomes the document's file; the old file stays as it is.
+    save::WriteResult saveAs(const QString &path, bool backup);
 
     // The file as it was last loaded or saved by this document.
     const save::FileFingerprint &fingerprint() const { return m_fingerprint; }

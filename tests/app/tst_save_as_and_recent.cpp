@@ -1,0 +1,120 @@
+#include "app/main_window.h"
+#include "document/save_document.h"
+#include "support/editor_session.h"
+#include "support/save_fixtures.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// 名前を付けて保存 writes the working image to a new file that the window then edits; 最近使ったファイル
+// lists the last files opened or saved, newest first, across restarts.
+class SaveAsAndRecentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAsWritesTheNewFileAndLeavesTheOld();
+    void recentFilesSurviveARestart();
+    void aRecentFileThatIsGoneIsRemoved();
+};
+
+namespace {
+
+QStringList recentEntries(const MainWindow &window)
+{
+    QStringList paths;
+    const auto *menu = window.findChild<QMenu *>(QStringLiteral("RecentMenu"));
+    for (const QAction *action : menu->actions()) {
+        if (action->objectName().startsWith(QLatin1String("RecentFile")))
+            paths << action->data().toString();
+    }
+    return paths;
+}
+
+} // namespace
+
+void SaveAsAndRecentTest::saveAsWritesTheNewFileAndLeavesTheOld()
+{
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x1);
+    QVERIFY(session.open(original, support::PartyPage));
+    QVERIFY(session.control<QAction>(QStringLiteral("SaveAs1"))->isEnabled());
+    session.type(QStringLiteral("NumberEditParty3"), QStringLiteral("4321"));
+    const QByteArray edited = session.working();
+
+    const QString copy = session.folder().filePath(QStringLiteral("コピー.srm"));
+    QVERIFY(session.window()->saveFileAs(copy));
+    QByteArray expected = edited;
+    fixtures::writeChecksums(expected);
+    QCOMPARE(fixtures::readFile(copy).toHex(), expected.toHex());
+    QCOMPARE(fixtures::readFile(session.path()), original);
+    QCOMPARE(session.window()->document()->filePath(), copy);
+    QVERIFY(session.window()->windowTitle().startsWith(QStringLiteral("コピー.srm")));
+    QVERIFY(!session.window()->isWindowModified());
+
+    // From now on 保存 writes the new file.
+    session.type(QStringLiteral("NumberEditParty5"), QStringLiteral("7"));
+    QVERIFY(session.trigger(QStringLiteral("Save1")));
+    QCOMPARE(fixtures::readFile(session.path()), original);
+    QVERIFY(fixtures::readFile(copy) != expected);
+    QCOMPARE(recentEntries(*session.window()).first(), copy);
+}
+
+void SaveAsAndRecentTest::recentFilesSurviveARestart()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("editor.ini"));
+    QStringList files;
+    for (int i = 0; i < 10; ++i)
+        files << fixtures::writeFile(dir, QStringLiteral("save%1.srm").arg(i), fixtures::makeImage(0x1));
+    {
+        MainWindow window(settings);
+        window.setUnattended(true);
+        QVERIFY(recentEntries(window).isEmpty());
+        for (int i = 0; i < 9; ++i)
+            window.openFile(files[i]);
+        QVERIFY(window.saveFileAs(files[9]));
+        window.openFile(files[4]); // again: to the top, not twice
+    }
+    MainWindow window(settings);
+    const QStringList expected{files[4], files[9], files[8], files[7],
+                               files[6], files[5], files[3], files[2]};
+    QCOMPARE(recentEntries(window), expected);
+
+    // The options keep their section as it was.
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("[Option]") && text.contains("[Recent]"));
+
+    // An entry opens its file.
+    window.setUnattended(true);
+    window.findChild<QAction *>(QStringLiteral("RecentFile3"))->trigger();
+    QCOMPARE(window.document()->filePath(), files[8]);
+}
+
+void SaveAsAndRecentTest::aRecentFileThatIsGoneIsRemoved()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("editor.ini"));
+    const QString kept = fixtures::writeFile(dir, QStringLiteral("kept.srm"), fixtures::makeImage(0x1));
+    const QString gone = fixtures::writeFile(dir, QStringLiteral("gone.srm"), fixtures::makeImage(0x1));
+    MainWindow window(settings);
+    window.setUnattended(true);
+    window.openFile(gone);
+    window.openFile(kept);
+    QVERIFY(QFile::remove(gone));
+    QVERIFY(!window.hasWarned());
+    window.findChild<QAction *>(QStringLiteral("RecentFile2"))->trigger();
+    QVERIFY(window.hasWarned());
+    QCOMPARE(window.document()->filePath(), kept); // still the open file
+    QCOMPARE(recentEntries(window), QStringList{kept});
+}
+
+QTEST_MAIN(SaveAsAndRecentTest)
+#include "tst_save_as_and_recent.moc"
