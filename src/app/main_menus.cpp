@@ -36,6 +36,11 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.saveAs->setShortcuts(QKeySequence::SaveAs);
     menus.saveAs->setEnabled(false);
     file->addSeparator();
+    menus.changes = addEntry(file, "Changes1", QStringLiteral("変更点を表示"));
+    menus.changes->setEnabled(false);
+    menus.compare = addEntry(file, "Compare1", QStringLiteral("ファイルと比較..."));
+    menus.compare->setEnabled(false);
+    file->addSeparator();
     menus.recent = file->addMenu(QStringLiteral("最近使ったファイル"));
     menus.recent->setObjectName(QStringLiteral("RecentMenu"));
     file->addSeparator();

@@ -9,9 +9,11 @@ class QMenuBar;
 // The menu bar's entries under their names and captions; the main window connects them.
 struct MainMenus {
     QAction *open = nullptr;
-    QAction *save = nullptr;   // disabled until a slot is shown
-    QAction *saveAs = nullptr; // enabled with save
-    QMenu *recent = nullptr;   // the last files opened or saved
+    QAction *save = nullptr;    // disabled until a slot is shown
+    QAction *saveAs = nullptr;  // enabled with save
+    QMenu *recent = nullptr;    // the last files opened or saved
+    QAction *changes = nullptr; // enabled with save
+    QAction *compare = nullptr; // enabled with save
     QAction *exit = nullptr;
     QAction *undo = nullptr; // disabled while there is nothing to undo
     QAction *redo = nullptr;

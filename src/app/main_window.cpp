@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/change_list.h"
+#include "app/changes_dialog.h"
 #include "app/file_drop.h"
 #include "app/file_messages.h"
 #include "app/file_watch.h"
@@ -119,7 +121,10 @@ void MainWindow::connectMenus()
     connect(m_menus.open, &QAction::triggered, this, &MainWindow::openFromDialog);
     connect(m_menus.save, &QAction::triggered, this, &MainWindow::saveFile);
     connect(m_menus.saveAs, &QAction::triggered, this, &MainWindow::saveAsFromDialog);
-    connect(m_menus.save, &QAction::enabledChanged, m_menus.saveAs, &QAction::setEnabled);
+    for (QAction *withSave : {m_menus.saveAs, m_menus.changes, m_menus.compare})
+        connect(m_menus.save, &QAction::enabledChanged, withSave, &QAction::setEnabled);
+    connect(m_menus.changes, &QAction::triggered, this, &MainWindow::showChanges);
+    connect(m_menus.compare, &QAction::triggered, this, &MainWindow::compareFromDialog);
     connect(m_menus.exit, &QAction::triggered, this, &QWidget::close);
     for (int s = 0; s < int(m_menus.saveSlots.size()); ++s)
         connect(m_menus.saveSlots[s], &QAction::triggered, this, [this, s] { chooseSlot(s); });
@@ -495,6 +500,35 @@ bool MainWindow::saveFileAs(const QString &path)
     return true;
 }
 
+void MainWindow::showChanges()
+{
+    ChangesDialog::run(
+        this, QStringLiteral("変更点"),
+        QStringLiteral("%1 (ファイル) → 編集中の内容").arg(QFileInfo(m_document->filePath()).fileName()),
+        describeChanges(m_document->reference(), m_document->working()));
+}
+
+void MainWindow::compareFromDialog()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("ファイルと比較"), QFileInfo(m_document->filePath()).absolutePath(),
+        QStringLiteral("SRMファイル (*.srm *.bak*);;すべてのファイル (*)"));
+    if (!path.isEmpty())
+        compareWithFile(path);
+}
+
+void MainWindow::compareWithFile(const QString &path)
+{
+    const save::LoadResult other = save::loadSaveFile(path);
+    if (!other.ok()) {
+        warn(loadFailureText(other));
+        return;
+    }
+    ChangesDialog::run(this, QStringLiteral("ファイルと比較"),
+                       QStringLiteral("%1 → 編集中の内容").arg(QFileInfo(path).fileName()),
+                       describeChanges(other.image, m_document->working()));
+}
+
 void MainWindow::rememberRecent(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -542,7 +576,7 @@ bool MainWindow::confirmDiscardEdits()
 {
     if (m_unattended || !hasUnsavedEdits())
         return true;
-    switch (askToSaveEdits(this)) {
+    switch (askToSaveEdits(this, describeChanges(m_document->reference(), m_document->working()))) {
     case SaveEditsAnswer::Save:
         return saveFile();
     case SaveEditsAnswer::Discard:

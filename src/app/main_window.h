@@ -41,6 +41,8 @@ public:
     void importSlotFrom(const QString &path);
     // 名前を付けて保存 to path as if it had been chosen in its file dialog; true when written.
     bool saveFileAs(const QString &path);
+    // ファイルと比較 with path as if it had been chosen in its file dialog.
+    void compareWithFile(const QString &path);
 
     SaveDocument *document() const { return m_document; }
 
@@ -107,6 +109,8 @@ private:
     void rebuildRecentMenu();
     void openRecent(const QString &path);
     void saveAsFromDialog();
+    void showChanges();
+    void compareFromDialog();
     // Says once, in the status bar, that changed options cannot be kept for the next start.
     void noteUnwritableSettings();
 

@@ -12,9 +12,11 @@ using Choice = std::pair<QString, QMessageBox::ButtonRole>;
 // Asks text with the choices as buttons, in order; returns the index of the one pressed, or the
 // escape choice's index when the box is closed otherwise.
 int ask(QWidget *parent, const QString &text, std::initializer_list<Choice> choices, int defaultChoice,
-        int escapeChoice)
+        int escapeChoice, const QStringList &details = {})
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton, parent);
+    if (!details.isEmpty())
+        box.setDetailedText(details.join(QLatin1Char('\n')));
     QList<QPushButton *> buttons;
     for (const Choice &choice : choices)
         buttons.append(box.addButton(choice.first, choice.second));
@@ -26,13 +28,13 @@ int ask(QWidget *parent, const QString &text, std::initializer_list<Choice> choi
 }
 } // namespace
 
-SaveEditsAnswer askToSaveEdits(QWidget *parent)
+SaveEditsAnswer askToSaveEdits(QWidget *parent, const QStringList &details)
 {
     const int pressed = ask(parent, QStringLiteral("変更を保存しますか？"),
                             {{QStringLiteral("保存"), QMessageBox::AcceptRole},
                              {QStringLiteral("保存しない"), QMessageBox::DestructiveRole},
                              {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
-                            0, 2);
+                            0, 2, details);
     return pressed == 0   ? SaveEditsAnswer::Save
            : pressed == 1 ? SaveEditsAnswer::Discard
                           : SaveEditsAnswer::Cancel;

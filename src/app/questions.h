@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -8,7 +9,8 @@ class QWidget;
 
 enum class SaveEditsAnswer { Save, Discard, Cancel };
 // "変更を保存しますか？" with 保存 / 保存しない / キャンセル, before the user's edits would be lost.
-SaveEditsAnswer askToSaveEdits(QWidget *parent);
+// details: what the edits change, one line each, behind the box's details button.
+SaveEditsAnswer askToSaveEdits(QWidget *parent, const QStringList &details = {});
 // Whether to overwrite a file another program has changed since it was loaded (上書き / キャンセル).
 bool askToOverwrite(QWidget *parent, const QString &path);
 // Whether to copy over a slot that holds a save (上書き / キャンセル, キャンセル the default); slot is 0-3.

@@ -110,8 +110,15 @@ void UnsavedEditsTest::editsAreMarkedAndAskedAbout()
     VERIFY_MODAL_ANSWERED(question);
     QCOMPARE(question.title(), QStringLiteral("確認"));
     QCOMPARE(question.text(), QStringLiteral("変更を保存しますか？"));
-    QCOMPARE(question.buttonTexts(), (QStringList{QStringLiteral("保存"), QStringLiteral("保存しない"),
-                                                  QStringLiteral("キャンセル")}));
+    // The three answers, and the box's own button that shows the details: what the edits change.
+    QStringList answers = question.buttonTexts();
+    QCOMPARE(answers.size(), 4);
+    for (const QString &choice :
+         {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")})
+        QVERIFY2(answers.removeOne(choice), qPrintable(choice));
+    QVERIFY2(!question.detailedText().isEmpty() &&
+                 question.detailedText().startsWith(QStringLiteral("セーブデータ")),
+             qPrintable(question.detailedText()));
 }
 
 void UnsavedEditsTest::closeAnswers_data()

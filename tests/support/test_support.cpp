@@ -41,6 +41,7 @@ struct ModalAnswer::State {
     QString objectName;
     QString title;
     QString text;
+    QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons standardButtons;
     QStringList buttonTexts;
@@ -76,6 +77,7 @@ void ModalAnswer::State::answer(QWidget *widget)
     title = widget->windowTitle();
     if (const auto *box = qobject_cast<QMessageBox *>(widget)) {
         text = box->text();
+        detailedText = box->detailedText();
         icon = box->icon();
         standardButtons = box->standardButtons();
     }
@@ -180,6 +182,11 @@ QMessageBox::StandardButtons ModalAnswer::standardButtons() const
 {
     return m_state->standardButtons;
 }
+QString ModalAnswer::detailedText() const
+{
+    return m_state->detailedText;
+}
+
 QStringList ModalAnswer::buttonTexts() const
 {
     return m_state->buttonTexts;
