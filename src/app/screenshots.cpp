@@ -1,5 +1,8 @@
 #include "app/screenshots.h"
 
+#include "app/change_list.h"
+#include "app/changes_dialog.h"
+#include "app/import_slot_dialog.h"
 #include "app/main_window.h"
 #include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -39,6 +43,55 @@ bool grabDialog(QDialog &dialog, const QString &dir, const QString &suffix = QSt
     dialog.close();
     return ok;
 }
+// A menu opened as a click on its menu-bar entry opens it; a submenu opens beside its entry.
+bool grabMenu(MainWindow &window, QMenu &menu, const QString &path)
+{
+    if (auto *parent = qobject_cast<QMenu *>(menu.menuAction()->parent()); parent && parent->isVisible()) {
+        const QRect entry = parent->actionGeometry(menu.menuAction());
+        menu.popup(parent->mapToGlobal(entry.topRight()));
+    } else {
+        const QRect entry = window.menuBar()->actionGeometry(menu.menuAction());
+        menu.popup(window.menuBar()->mapToGlobal(entry.bottomLeft()));
+    }
+    return grabTo(menu, path);
+}
+
+// The データ選択 menu with its copy submenu, the change list after two edits and the import dialog listing
+// this file's own saves. The edits are undone and forgotten: the image ends as it was.
+bool grabSlotManagement(MainWindow &window, const QString &dir)
+{
+    auto *slotMenu = window.findChild<QMenu *>(QStringLiteral("Data1"));
+    auto *copyMenu = window.findChild<QMenu *>(QStringLiteral("CopySlotMenu"));
+    auto *money = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty3"));
+    auto *battles = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty5"));
+    if (!slotMenu || !copyMenu || !money || !battles)
+        return false;
+    bool ok = grabMenu(window, *slotMenu, QDir(dir).filePath(QStringLiteral("menu-data.png")));
+    ok = grabMenu(window, *copyMenu, QDir(dir).filePath(QStringLiteral("menu-copy-slot.png"))) && ok;
+    copyMenu->hide();
+    slotMenu->hide();
+
+    SaveDocument *document = window.document();
+    for (NumberEdit *field : {money, battles}) {
+        document->endTyping();
+        field->setValue(field->value() ^ 1);
+    }
+    {
+        ChangesDialog dialog(
+            QStringLiteral("変更点"),
+            QStringLiteral("%1 (ファイル) → 編集中の内容").arg(QFileInfo(document->filePath()).fileName()),
+            describeChanges(document->reference(), document->working()), &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    document->undoStack()->setIndex(0);
+    document->undoStack()->clear();
+    {
+        ImportSlotDialog dialog(document->working(), document->filePath(), &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    return ok;
+}
+
 // The 編集 menu and the history window with two steps taken and one of them undone, so that both entries
 // name a step. The steps are undone again and forgotten: nothing is written, the image ends as it was.
 bool grabHistory(MainWindow &window, const QString &dir)
@@ -65,9 +118,7 @@ bool grabHistory(MainWindow &window, const QString &dir)
     else
         ok = false;
     history->setChecked(false);
-    const QRect entry = window.menuBar()->actionGeometry(menu->menuAction());
-    menu->popup(window.menuBar()->mapToGlobal(entry.bottomLeft()));
-    ok = grabTo(*menu, QDir(dir).filePath(QStringLiteral("menu-edit.png"))) && ok;
+    ok = grabMenu(window, *menu, QDir(dir).filePath(QStringLiteral("menu-edit.png"))) && ok;
     menu->hide();
 
     stack->setIndex(0);
@@ -149,5 +200,6 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         ok = grabDialog(dialog, dir, QStringLiteral("-inventory")) && ok;
     }
     ok = grabHistory(window, dir) && ok;
+    ok = grabSlotManagement(window, dir) && ok;
     return ok;
 }
