@@ -259,14 +259,11 @@ bool MainWindow::loadFile(const QString &path)
     }
     m_openDialogFile = path;
 
-    int firstValid = -1;
     for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
-        const bool valid = m_document->working().isSlotValid(s);
-        m_menus.saveSlots[s]->setEnabled(valid);
+        m_menus.saveSlots[s]->setEnabled(m_document->working().isSlotValid(s));
         m_menus.saveSlots[s]->setChecked(false);
-        if (valid && firstValid < 0)
-            firstValid = s;
     }
+    const int firstValid = m_document->working().firstSaveSlot();
     if (firstValid < 0) {
         showNoFile();
         warn(noSaveText());
@@ -407,11 +404,7 @@ void MainWindow::clearSlot()
     m_document->editImage(QStringLiteral("セーブデータ%1の消去").arg(current + 1),
                           [&](save::SaveImage &image) {
                               image.clearSlot(current);
-                              for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
-                                  if (image.isSlotValid(s))
-                                      return s;
-                              }
-                              return -1;
+                              return image.firstSaveSlot();
                           });
 }
 
@@ -431,10 +424,7 @@ void MainWindow::importSlotFrom(const QString &path)
         warn(loadFailureText(other));
         return;
     }
-    bool anyValid = false;
-    for (int s = 0; s < save::SaveImage::kSlotCount; ++s)
-        anyValid = anyValid || other.image.isSlotValid(s);
-    if (!anyValid) {
+    if (other.image.firstSaveSlot() < 0) {
         warn(noSaveText());
         return;
     }

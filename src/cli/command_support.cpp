@@ -110,6 +110,17 @@ Loaded load(const QString &path)
     return loaded;
 }
 
+bool holdsSave(const Loaded &loaded, const QString &path, int slot, bool writing, Output io)
+{
+    if (loaded.image.isSlotValid(slot))
+        return true;
+    complain(io, QStringLiteral("%1: slot %2 holds no save%3")
+                     .arg(path)
+                     .arg(slot + 1)
+                     .arg(writing ? QStringLiteral("; nothing was written") : QString()));
+    return false;
+}
+
 int writeSave(const Loaded &loaded, const QString &path, const SaveImage &image, bool backup, Output io)
 {
     const save::WriteResult result =

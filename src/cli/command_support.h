@@ -28,6 +28,10 @@ struct Loaded {
 };
 Loaded load(const QString &path);
 
+// Whether slot (0-3) of a loaded file holds a save; if not, says so, naming the file, and, for a command
+// that writes, that nothing was written.
+bool holdsSave(const Loaded &loaded, const QString &path, int slot, bool writing, Output io);
+
 // Writes the image back through the editor's save routine (atomic, optional numbered backup) over the
 // file as it was loaded, and reports the outcome; returns the exit code. A file another program has
 // written since it was loaded is left as that program wrote it.

@@ -169,10 +169,7 @@ int fix(const QString &path, bool backup, Output io)
         return loaded.exitCode;
     }
     SaveImage image = loaded.image;
-    bool anyValid = false;
-    for (int slot = 0; slot < SaveImage::kSlotCount; ++slot)
-        anyValid = anyValid || image.isSlotValid(slot);
-    if (!anyValid) {
+    if (image.firstSaveSlot() < 0) {
         complain(io, QStringLiteral("%1: no slot holds a save; nothing was written").arg(path));
         return kNoSave;
     }

@@ -118,10 +118,8 @@ int exportSlot(const QString &path, int slot, const QString &output, Output io)
         complain(io, loaded.problem);
         return loaded.exitCode;
     }
-    if (!loaded.image.isSlotValid(slot)) {
-        complain(io, QStringLiteral("%1: slot %2 holds no save").arg(path).arg(slot + 1));
+    if (!holdsSave(loaded, path, slot, false, io))
         return kNoSave;
-    }
     const QByteArray json =
         QJsonDocument(schema::exportSlot(loaded.image, slot)).toJson(QJsonDocument::Indented);
     if (toStandardOutput) {
@@ -207,11 +205,8 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         complain(io, loaded.problem);
         return loaded.exitCode;
     }
-    if (!loaded.image.isSlotValid(slot)) {
-        complain(io,
-                 QStringLiteral("%1: slot %2 holds no save; nothing was written").arg(path).arg(slot + 1));
+    if (!holdsSave(loaded, path, slot, true, io))
         return kNoSave;
-    }
 
     SaveImage image = loaded.image;
     const schema::ImportResult result = schema::importSlot(image, slot, document.object(), force);
@@ -250,14 +245,8 @@ int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, s
     if (slotA) {
         const int sa = *slotA;
         const int sb = slotB.value_or(sa);
-        if (!a.image.isSlotValid(sa)) {
-            complain(io, QStringLiteral("%1: slot %2 holds no save").arg(pathA).arg(sa + 1));
+        if (!holdsSave(a, pathA, sa, false, io) || !holdsSave(b, pathB, sb, false, io))
             return kNoSave;
-        }
-        if (!b.image.isSlotValid(sb)) {
-            complain(io, QStringLiteral("%1: slot %2 holds no save").arg(pathB).arg(sb + 1));
-            return kNoSave;
-        }
         const int lines = printSlotDifferences(a.image.slot(sa), b.image.slot(sb), QString(), io);
         return lines == 0 ? kSuccess : kDifferent;
     }

@@ -13,8 +13,8 @@ namespace {
 
 using save::SaveImage;
 
-int writeMoved(const Loaded &loaded, const QString &path, SaveImage &image, std::initializer_list<int> written,
-               bool backup, const QString &done, Output io)
+int writeMoved(const Loaded &loaded, const QString &path, SaveImage &image,
+               std::initializer_list<int> written, bool backup, const QString &done, Output io)
 {
     for (int slot : written)
         image.updateChecksum(slot);
@@ -48,12 +48,8 @@ int copySlot(const QString &path, int slot, int to, const QString &from, bool ba
         return source.exitCode;
     }
     const QString sourceName = fromItself ? path : from;
-    if (!source.image.isSlotValid(slot)) {
-        complain(
-            io,
-            QStringLiteral("%1: slot %2 holds no save; nothing was written").arg(sourceName).arg(slot + 1));
+    if (!holdsSave(source, sourceName, slot, true, io))
         return kNoSave;
-    }
     SaveImage image = loaded.image;
     image.copySlot(source.image, slot, to);
     const QString done =
@@ -87,11 +83,8 @@ int clearSlot(const QString &path, int slot, bool backup, Output io)
         complain(io, loaded.problem);
         return loaded.exitCode;
     }
-    if (!loaded.image.isSlotValid(slot)) {
-        complain(io,
-                 QStringLiteral("%1: slot %2 holds no save; nothing was written").arg(path).arg(slot + 1));
+    if (!holdsSave(loaded, path, slot, true, io))
         return kNoSave;
-    }
     SaveImage image = loaded.image;
     image.clearSlot(slot);
     // Only the marker goes: the bytes stay, so the save can be made valid again.

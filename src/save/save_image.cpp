@@ -112,4 +112,13 @@ void SaveImage::clear()
     m_tail.clear();
 }
 
+int SaveImage::firstSaveSlot() const
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (isSlotValid(slot))
+            return slot;
+    }
+    return -1;
+}
+
 } // namespace save

@@ -35,6 +35,8 @@ public:
 
     quint16 marker(int slot) const;
     bool isSlotValid(int slot) const { return marker(slot) == kValidMarker; }
+    // The first slot holding a save, -1 when none does.
+    int firstSaveSlot() const;
     quint16 storedChecksum(int slot) const;
     // The checksum the slot's covered bytes add up to now.
     quint16 computeChecksum(int slot) const;
