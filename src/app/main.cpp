@@ -13,7 +13,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    setUpApplication(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Aldervale save editor"));
@@ -23,8 +22,29 @@ int main(int argc, char *argv[])
         QStringLiteral("screenshot"), QStringLiteral("Write pictures of the pages to <dir> and exit."),
         QStringLiteral("dir"));
     parser.addOption(screenshotOption);
+    const QCommandLineOption languageOption(
+        QStringLiteral("lang"),
+        QStringLiteral("Texts in <language> for this run: ja (Japanese) or en (English)."),
+        QStringLiteral("language"));
+    parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Save file (.srm) to open."),
                                  QStringLiteral("[file]"));
+    // The language is known before anything is shown; --help, --version and bad options are answered after.
+    parser.parse(QApplication::arguments());
+    // Pictures are taken in Japanese unless --lang says otherwise, whatever the user chose.
+    InterfaceLanguage language = parser.isSet(screenshotOption)
+                                     ? InterfaceLanguage::Japanese
+                                     : EditorSettings::read(defaultSettingsLocation().readPath).language;
+    if (parser.isSet(languageOption)) {
+        const std::optional<InterfaceLanguage> chosen = languageFromCode(parser.value(languageOption));
+        if (!chosen) {
+            std::fprintf(stderr, "aldervale-editor: --lang takes ja or en, not \"%s\"\n",
+                         qPrintable(parser.value(languageOption)));
+            return 2;
+        }
+        language = *chosen;
+    }
+    setUpApplication(app, language);
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 

@@ -1,6 +1,7 @@
 #include "app/main_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +101,14 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.autoRead = addOption(options, "srm1", QStringLiteral("srmファイルを自動読込"), false);
     menus.backUp = addOption(options, "N4", QStringLiteral("バックアップファイルを作成"), false);
     menus.doubleClick = addOption(options, "N5", QStringLiteral("ダブルクリックで決定"), true);
+    // Named in both languages, so that a player who reads only one finds it.
+    QMenu *language = options->addMenu(QStringLiteral("言語 / Language"));
+    language->setObjectName(QStringLiteral("LanguageMenu"));
+    auto *languages = new QActionGroup(language);
+    menus.japanese = addOption(language, "LanguageJapanese", QStringLiteral("日本語"), true);
+    menus.english = addOption(language, "LanguageEnglish", QStringLiteral("English"), false);
+    languages->addAction(menus.japanese);
+    languages->addAction(menus.english);
     options->addSeparator();
     menus.about = addEntry(options, "About1", QStringLiteral("バージョン情報"));
     return menus;

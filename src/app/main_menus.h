@@ -29,6 +29,8 @@ struct MainMenus {
     QAction *autoRead = nullptr;
     QAction *backUp = nullptr;
     QAction *doubleClick = nullptr; // checked by default
+    QAction *japanese = nullptr;    // checkable, exclusive with english
+    QAction *english = nullptr;
     QAction *about = nullptr;
 };
 

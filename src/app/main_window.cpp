@@ -82,6 +82,14 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     }
     m_menus.backUp->setChecked(options.backUp);
     m_menus.doubleClick->setChecked(options.confirmByDoubleClick);
+    // The menu shows the language this run speaks (--lang may differ from the setting); a choice is kept
+    // for the next start.
+    m_language = options.language;
+    (runningLanguage() == InterfaceLanguage::English ? m_menus.english : m_menus.japanese)->setChecked(true);
+    connect(m_menus.japanese, &QAction::triggered, this,
+            [this] { chooseLanguage(InterfaceLanguage::Japanese); });
+    connect(m_menus.english, &QAction::triggered, this,
+            [this] { chooseLanguage(InterfaceLanguage::English); });
 
     // Options the user changes from here on are meant for the next start too.
     for (QAction *option : {m_menus.autoRead, m_menus.backUp, m_menus.doubleClick})
@@ -103,7 +111,17 @@ void MainWindow::writeSettings()
     settings.backUp = m_menus.backUp->isChecked();
     settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
     settings.recentFiles = m_recentFiles;
+    settings.language = m_language;
     settings.write(m_settings.writePath);
+}
+
+void MainWindow::chooseLanguage(InterfaceLanguage language)
+{
+    m_language = language;
+    writeSettings();
+    noteUnwritableSettings();
+    if (language != runningLanguage() && !m_unattended)
+        tellLanguageAtNextStart(this);
 }
 
 void MainWindow::noteUnwritableSettings()

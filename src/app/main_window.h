@@ -104,6 +104,8 @@ private:
 
     void warn(const QString &message);
     void writeSettings();
+    // Keeps the language chosen in the menu for the next start.
+    void chooseLanguage(InterfaceLanguage language);
     // 最近使ったファイル: path goes first; the menu follows.
     void rememberRecent(const QString &path);
     void rebuildRecentMenu();
@@ -115,6 +117,7 @@ private:
     void noteUnwritableSettings();
 
     SettingsLocation m_settings;
+    InterfaceLanguage m_language = InterfaceLanguage::Japanese; // as the settings file keeps it
     SaveDocument *m_document;
     QString m_openDialogFile;
     bool m_unattended = false;

@@ -76,3 +76,12 @@ bool askToReload(QWidget *parent, const QString &path)
                 {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
                0, 1) == 0;
 }
+
+void tellLanguageAtNextStart(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("言語 / Language"),
+                    QStringLiteral("言語の変更は次回の起動から有効になります。\n"
+                                   "The new language takes effect the next time the editor starts."),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}

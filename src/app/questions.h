@@ -19,3 +19,6 @@ bool askToOverwriteSlot(QWidget *parent, int slot);
 bool askToClearSlot(QWidget *parent, int slot);
 // Whether to load a file again that another program has changed (読み込み直す / キャンセル).
 bool askToReload(QWidget *parent, const QString &path);
+
+// Says that a newly chosen language applies from the next start, in that language and in Japanese.
+void tellLanguageAtNextStart(QWidget *parent);

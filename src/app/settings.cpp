@@ -10,6 +10,8 @@
 namespace {
 const QString kSection = QStringLiteral("Option");
 const QString kRecentSection = QStringLiteral("Recent");
+const QString kInterfaceSection = QStringLiteral("Interface");
+const QString kLanguageKey = QStringLiteral("Language");
 
 // Every key of the settings file, in the order it is written, with its default.
 struct SettingsKey {
@@ -95,6 +97,9 @@ EditorSettings EditorSettings::read(const QString &path)
         if (!path.isEmpty() && !result.recentFiles.contains(path))
             result.recentFiles.append(path);
     }
+    settings.endGroup();
+    settings.beginGroup(kInterfaceSection);
+    result.language = languageFromCode(settings.value(kLanguageKey).toString()).value_or(result.language);
     return result;
 }
 
@@ -129,6 +134,9 @@ bool EditorSettings::write(const QString &path) const
         else
             settings.remove(key);
     }
+    settings.endGroup();
+    settings.beginGroup(kInterfaceSection);
+    settings.setValue(kLanguageKey, languageCode(language));
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;

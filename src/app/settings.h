@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/interface_language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ struct EditorSettings {
     // Files last opened or saved, newest first (their own group of the file, "Recent").
     QStringList recentFiles;
     static constexpr int kRecentFileCount = 8;
+    // The texts' language (group "Interface", Language=ja or en); Japanese unless chosen.
+    InterfaceLanguage language = InterfaceLanguage::Japanese;
 
     // Every option at its default.
     EditorSettings();
