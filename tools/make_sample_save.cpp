@@ -132,7 +132,7 @@ void writeJourney(SaveImage &image, int s, const Journey &j)
         slot.setBitMsbFirst(spell < 96 ? layout::kLearnedMagicLow : layout::kLearnedMagicHigh,
                             spell < 96 ? spell : spell - 96, true);
     for (int hero = 0; hero < layout::kHeroCount; ++hero)
-        slot.setBytes(layout::heroName(hero), tables::encodeName(tables::heroDefaultName(hero)));
+        slot.setBytes(layout::heroName(hero), tables::heroDefaultNameCodes(hero));
     slot.setU24(layout::kEscapes, quint32(j.escapes));
     slot.setU16(layout::kBattlesFought, quint16(j.battles));
     slot.setU16(layout::kTimesSaved, quint16(j.saves));

@@ -17,20 +17,6 @@ bool installTranslation(QApplication &app, const QString &name, const QString &f
 }
 } // namespace
 
-QString languageCode(InterfaceLanguage language)
-{
-    return language == InterfaceLanguage::English ? QStringLiteral("en") : QStringLiteral("ja");
-}
-
-std::optional<InterfaceLanguage> languageFromCode(const QString &code)
-{
-    if (code == QLatin1String("ja"))
-        return InterfaceLanguage::Japanese;
-    if (code == QLatin1String("en"))
-        return InterfaceLanguage::English;
-    return std::nullopt;
-}
-
 InterfaceLanguage runningLanguage()
 {
     return g_running;
@@ -39,6 +25,7 @@ InterfaceLanguage runningLanguage()
 void useLanguage(QApplication &app, InterfaceLanguage language)
 {
     g_running = language;
+    tables::setCurrentLanguage(language);
     switch (language) {
     case InterfaceLanguage::Japanese:
         // The program speaks Japanese whatever the desktop's language, and so should Qt's own texts

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "tables/language.h"
 
 class QApplication;
 
 // The language of the editor's texts and of the game texts it shows. Japanese is the program's own: its
-// texts are the source texts and need no translation file.
-enum class InterfaceLanguage { Japanese, English };
-
-// "ja" and "en", as the settings file and --lang write them.
-QString languageCode(InterfaceLanguage language);
-std::optional<InterfaceLanguage> languageFromCode(const QString &code);
+// texts are the source texts and need no translation file. Its codes ("ja", "en") are the game texts'.
+using InterfaceLanguage = tables::Language;
 
 // Installs the translations of language (the editor's own and Qt's) on app and sets the language of the
 // game texts. Called once, before the first window: a change applies at the next start.

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
                                      ? InterfaceLanguage::Japanese
                                      : EditorSettings::read(defaultSettingsLocation().readPath).language;
     if (parser.isSet(languageOption)) {
-        const std::optional<InterfaceLanguage> chosen = languageFromCode(parser.value(languageOption));
+        const std::optional<InterfaceLanguage> chosen = tables::languageOfCode(parser.value(languageOption));
         if (!chosen) {
             std::fprintf(stderr, "aldervale-editor: --lang takes ja or en, not \"%s\"\n",
                          qPrintable(parser.value(languageOption)));

@@ -99,7 +99,7 @@ EditorSettings EditorSettings::read(const QString &path)
     }
     settings.endGroup();
     settings.beginGroup(kInterfaceSection);
-    result.language = languageFromCode(settings.value(kLanguageKey).toString()).value_or(result.language);
+    result.language = tables::languageOfCode(settings.value(kLanguageKey).toString()).value_or(result.language);
     return result;
 }
 
@@ -136,7 +136,7 @@ bool EditorSettings::write(const QString &path) const
     }
     settings.endGroup();
     settings.beginGroup(kInterfaceSection);
-    settings.setValue(kLanguageKey, languageCode(language));
+    settings.setValue(kLanguageKey, tables::languageCode(language));
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <variant>
 
 namespace cli {
 
@@ -29,6 +30,40 @@ std::optional<int> parseSlot(const QString &text)
         text[0] > QLatin1Char('0' + save::SaveImage::kSlotCount))
         return std::nullopt;
     return text[0].unicode() - '1';
+}
+
+// The language --lang names, or the exit code of its refusal.
+std::variant<tables::Language, int> readLanguage(const QString &value, Output io,
+                                                 const QString &command = QString())
+{
+    if (const std::optional<tables::Language> language = tables::languageOfCode(value))
+        return *language;
+    return usageError(io, QStringLiteral("--lang: expected en or ja, got '%1'").arg(value), command);
+}
+
+// Takes --lang LANG and --lang=LANG from the front of the arguments, before the command's name; the
+// last one given counts. Returns the exit code of a refusal.
+std::optional<int> takeCommonOptions(QStringList &arguments, tables::Language &language, Output io)
+{
+    const QString name = QStringLiteral("--") + QLatin1String(optionInfo(Option::Lang).longName);
+    while (!arguments.isEmpty()) {
+        QString value;
+        if (arguments.first() == name) {
+            if (arguments.size() < 2)
+                return usageError(io, QStringLiteral("%1 needs a language: en or ja").arg(name));
+            value = arguments.at(1);
+            arguments.remove(0, 2);
+        } else if (arguments.first().startsWith(name + QLatin1Char('='))) {
+            value = arguments.takeFirst().mid(name.size() + 1);
+        } else {
+            break;
+        }
+        const std::variant<tables::Language, int> read = readLanguage(value, io);
+        if (const int *refused = std::get_if<int>(&read))
+            return *refused;
+        language = std::get<tables::Language>(read);
+    }
+    return std::nullopt;
 }
 
 QCommandLineOption parserOption(const OptionInfo &option)
@@ -103,6 +138,8 @@ std::optional<int> readOptions(const Command &command, const QCommandLineParser 
         case Option::Output:
             call.output = value;
             break;
+        case Option::Lang:
+            break; // every command's, read apart
         }
     }
     return std::nullopt;
@@ -113,7 +150,7 @@ std::optional<int> readOptions(const Command &command, const QCommandLineParser 
 QString overview()
 {
     QString text = QStringLiteral(
-        "Usage: aldervale-srm COMMAND [ARGUMENTS] [OPTIONS]\n\n"
+        "Usage: aldervale-srm [--lang LANG] COMMAND [ARGUMENTS] [OPTIONS]\n\n"
         "Reads, checks and edits the 8192-byte .srm save files of Aldervale, with the same rules as\n"
         "the editor. Slots are numbered 1-4.\n\nCommands:\n");
     QStringList synopses;
@@ -127,6 +164,13 @@ QString overview()
                     .arg(synopses.at(qsizetype(i)).leftJustified(width),
                          QString::fromUtf8(commands()[i].summary));
     }
+    text += QStringLiteral("\nOptions of every command, before or after its name:\n");
+    for (const Option id : commonOptions()) {
+        const OptionInfo &option = optionInfo(id);
+        text += QStringLiteral("  --%1 %2  %3\n")
+                    .arg(QLatin1String(option.longName), QLatin1String(option.valueName),
+                         QString::fromUtf8(option.description));
+    }
     text +=
         QStringLiteral("\naldervale-srm COMMAND --help shows the options of one command.\n\nExit codes:\n");
     for (const ExitCodeMeaning &exitCode : kExitCodeMeanings)
@@ -137,9 +181,13 @@ QString overview()
 
 int run(const QStringList &arguments, const QString &version, Output io)
 {
-    if (arguments.size() < 2)
+    QStringList rest = arguments.mid(1);
+    tables::Language language = tables::Language::Japanese;
+    if (const std::optional<int> refused = takeCommonOptions(rest, language, io))
+        return *refused;
+    if (rest.isEmpty())
         return usageError(io, QStringLiteral("no command given"));
-    const QString name = arguments.at(1);
+    const QString name = rest.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         io.out << overview();
         return kSuccess;
@@ -160,11 +208,13 @@ int run(const QStringList &arguments, const QString &version, Output io)
     parser.addOption(helpOption);
     for (const OptionUse &use : command->options)
         parser.addOption(parserOption(optionInfo(use.id)));
+    for (const Option id : commonOptions())
+        parser.addOption(parserOption(optionInfo(id)));
     for (const Positional &positional : command->positionals)
         parser.addPositionalArgument(QString::fromUtf8(positional.name),
                                      QString::fromUtf8(positional.description));
 
-    QStringList commandArguments = arguments.mid(2);
+    QStringList commandArguments = rest.mid(1);
     commandArguments.prepend(QStringLiteral("aldervale-srm %1").arg(name));
     if (!parser.parse(commandArguments))
         return usageError(io, parser.errorText(), name);
@@ -180,6 +230,14 @@ int run(const QStringList &arguments, const QString &version, Output io)
     }
 
     Invocation call;
+    call.language = language;
+    const QString langName = QString::fromUtf8(optionInfo(Option::Lang).longName);
+    if (parser.isSet(langName)) {
+        const std::variant<tables::Language, int> read = readLanguage(parser.value(langName), io, name);
+        if (const int *refused = std::get_if<int>(&read))
+            return *refused;
+        call.language = std::get<tables::Language>(read);
+    }
     call.positionals = parser.positionalArguments();
     // Only a last positional named "FILE..." takes more than one value.
     const qsizetype count = qsizetype(command->positionals.size());

@@ -51,7 +51,15 @@ const std::vector<OptionInfo> &options()
         {Option::Output, "o", "output", "OUT", false, std::nullopt,
          "Write to OUT instead of standard output (- is standard output; a device or pipe is written into, "
          "not replaced)."},
+        {Option::Lang, nullptr, "lang", "LANG", false, std::nullopt,
+         "Names of heroes, jobs, items, places... in ja (Japanese, the default) or en (English)."},
     };
+    return table;
+}
+
+const std::vector<Option> &commonOptions()
+{
+    static const std::vector<Option> table{Option::Lang};
     return table;
 }
 
@@ -70,7 +78,7 @@ const std::vector<Command> &commands()
          "Shows the size, every slot's validity and checksum, and a summary of every save.",
          {kFile},
          {},
-         [](const Invocation &call, Output io) { return info(call.positionals.at(0), io); }},
+         [](const Invocation &call, Output io) { return info(call.positionals.at(0), io, call.language); }},
         {"check",
          "one line per file: do the checksums match?",
          "One line per file; exit 0 when every save's checksum matches, 1 when one does not.",
@@ -85,11 +93,12 @@ const std::vector<Command> &commands()
          [](const Invocation &call, Output io) { return fix(call.positionals.at(0), call.backup, io); }},
         {"export",
          "every field of a slot as JSON (schema 1)",
-         "Writes every field of a slot as JSON (schema 1), to standard output or --output.",
+         "Writes every field of a slot as JSON (schema 1), to standard output or --output. Identifiers carry "
+         "their Japanese name as \"name\"; with --lang en their English name follows as \"name_en\".",
          {kFile},
          {{Option::Slot, true}, {Option::Output, false}},
          [](const Invocation &call, Output io) {
-             return exportSlot(call.positionals.at(0), *call.slot, call.output, io);
+             return exportSlot(call.positionals.at(0), *call.slot, call.output, io, call.language);
          }},
         {"import",
          "apply a JSON document to a slot (\"-\" reads stdin)",
@@ -133,7 +142,8 @@ const std::vector<Command> &commands()
          {kSaveA, kSaveB},
          {{Option::Slot, false}, {Option::SlotB, false}},
          [](const Invocation &call, Output io) {
-             return diff(call.positionals.at(0), call.positionals.at(1), call.slot, call.slotB, io);
+             return diff(call.positionals.at(0), call.positionals.at(1), call.slot, call.slotB, io,
+                         call.language);
          }},
     };
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commands.h"
+#include "tables/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@
 // checks and the dispatch are all made from this table (see command_line.h).
 namespace cli {
 
-enum class Option { Slot, SlotB, To, With, From, Backup, Output, Force };
+enum class Option { Slot, SlotB, To, With, From, Backup, Output, Force, Lang };
 
 struct OptionInfo {
     Option id;
@@ -29,6 +30,8 @@ struct OptionInfo {
 // Every option any command takes, in the order a command's --help lists them.
 const std::vector<OptionInfo> &options();
 const OptionInfo &optionInfo(Option id);
+// The options every command takes, also before the command's name (aldervale-srm --lang en info ...).
+const std::vector<Option> &commonOptions();
 
 struct Positional {
     // Shown in the usage line; a name ending in "..." takes one or more values.
@@ -50,7 +53,8 @@ struct Invocation {
     QString from;
     bool backup = false;
     bool force = false;
-    QString output; // empty: standard output
+    QString output;                                         // empty: standard output
+    tables::Language language = tables::Language::Japanese; // of the game texts printed
 };
 
 struct Command {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,11 +49,14 @@ struct Output {
     QTextStream &err;
 };
 
-int info(const QString &path, Output io);
+// Commands that print game texts print them in language (Japanese unless told).
+int info(const QString &path, Output io, tables::Language language = tables::Language::Japanese);
 int check(const QStringList &paths, Output io);
 int fix(const QString &path, bool backup, Output io);
-// slot is 0-3; output empty for standard output.
-int exportSlot(const QString &path, int slot, const QString &output, Output io);
+// slot is 0-3; output empty for standard output. In English the document carries "name_en" beside
+// every "name".
+int exportSlot(const QString &path, int slot, const QString &output, Output io,
+               tables::Language language = tables::Language::Japanese);
 // json is a path, or "-" for standard input.
 // force: import an export into the slot it came from even when the slot has changed since.
 int importSlot(const QString &path, int slot, const QString &json, bool backup, Output io,
@@ -62,6 +67,6 @@ int swapSlots(const QString &path, int slot, int with, bool backup, Output io);
 int clearSlot(const QString &path, int slot, bool backup, Output io);
 // Without slots every slot of the two files is compared.
 int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, std::optional<int> slotB,
-         Output io);
+         Output io, tables::Language language = tables::Language::Japanese);
 
 } // namespace cli

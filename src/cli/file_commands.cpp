@@ -36,19 +36,19 @@ std::optional<quint32> valueOf(const save::ConstSlot &slot, Scope scope, const c
     return property->read(slot, character, element);
 }
 
-QString nameOf(Scope scope, const char *key, quint32 value)
+QString nameOf(Scope scope, const char *key, quint32 value, tables::Language language)
 {
     const schema::Property *property = schema::findProperty(scope, key);
-    return property && property->valueName ? property->valueName(value) : QString();
+    return property && property->valueName ? property->valueName(value, language) : QString();
 }
 
-void printSummary(const SaveImage &image, int slot, Output io)
+void printSummary(const SaveImage &image, int slot, tables::Language language, Output io)
 {
     const save::ConstSlot data = image.slot(slot);
     for (int c = 0; c < layout::kCharacterCount; ++c) {
         QStringList parts;
         if (const auto hero = valueOf(data, Scope::Character, "hero", c)) {
-            QString name = nameOf(Scope::Character, "hero", *hero);
+            QString name = nameOf(Scope::Character, "hero", *hero, language);
             if (name.isEmpty())
                 name = QStringLiteral("hero %1").arg(*hero);
             // The name the player gave the hero, from the hero's name field.
@@ -66,7 +66,7 @@ void printSummary(const SaveImage &image, int slot, Output io)
                 *backRow ? QStringLiteral("back row") : QStringLiteral("front row"));
         }
         if (const auto job = valueOf(data, Scope::Character, "job", c)) {
-            const QString name = nameOf(Scope::Character, "job", *job);
+            const QString name = nameOf(Scope::Character, "job", *job, language);
             parts << (name.isEmpty() ? QStringLiteral("job %1").arg(*job) : name);
         }
         if (const auto level = valueOf(data, Scope::Character, "level", c))
@@ -83,21 +83,22 @@ void printSummary(const SaveImage &image, int slot, Output io)
     }
     // Party-wide lines, for the values the table has.
     if (const auto money = valueOf(data, Scope::Slot, "money"))
-        io.out << "  money: " << *money << ' ' << tables::currencyName() << Qt::endl;
+        io.out << "  money: " << *money << ' ' << tables::currencyName(language) << Qt::endl;
     if (const auto ticks = valueOf(data, Scope::Slot, "play_time")) {
         const save::PlayTime time = save::splitPlayTime(*ticks);
         io.out << "  play time: " << time.hours << ':'
                << QString::number(time.minutes).rightJustified(2, QLatin1Char('0')) << Qt::endl;
     }
     if (const auto place = valueOf(data, Scope::Slot, "position.place"))
-        io.out << "  place: " << tables::placeName(quint16(*place)) << " (" << *place << ')' << Qt::endl;
+        io.out << "  place: " << tables::placeName(quint16(*place), language) << " (" << *place << ')'
+               << Qt::endl;
     io.out << "  chests: " << save::chestCollectionRate(save::countOpenedChests(save::readChestFlags(data)))
            << '%' << Qt::endl;
 }
 
 } // namespace
 
-int info(const QString &path, Output io)
+int info(const QString &path, Output io, tables::Language language)
 {
     const Loaded loaded = load(path);
     if (loaded.exitCode != kSuccess) {
@@ -118,7 +119,7 @@ int info(const QString &path, Output io)
             io.out << "no save (marker " << hex16(image.marker(slot)) << "), ";
         io.out << checksumText(image, slot) << Qt::endl;
         if (image.isSlotValid(slot))
-            printSummary(image, slot, io);
+            printSummary(image, slot, language, io);
     }
     return kSuccess;
 }

@@ -79,16 +79,17 @@ QString bytesText(const QByteArray &bytes)
 }
 
 // One line per differing value and per run of unknown bytes; returns how many lines were written.
-int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, const QString &prefix, Output io)
+int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, const QString &prefix,
+                         tables::Language language, Output io)
 {
     int lines = 0;
     for (const schema::Difference &difference : schema::diffSlots(a, b)) {
-        const QString element = difference.leaf->elementName();
+        const QString element = difference.leaf->elementName(language);
         io.out << prefix << difference.leaf->path;
         if (!element.isEmpty())
             io.out << " (" << element << ')';
-        io.out << ": " << schema::formatValue(*difference.leaf, difference.a) << " -> "
-               << schema::formatValue(*difference.leaf, difference.b) << Qt::endl;
+        io.out << ": " << schema::formatValue(*difference.leaf, difference.a, language) << " -> "
+               << schema::formatValue(*difference.leaf, difference.b, language) << Qt::endl;
         ++lines;
     }
     for (const layout::Range &range : schema::unknownDifferences(a, b)) {
@@ -105,7 +106,7 @@ int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, con
 
 } // namespace
 
-int exportSlot(const QString &path, int slot, const QString &output, Output io)
+int exportSlot(const QString &path, int slot, const QString &output, Output io, tables::Language language)
 {
     const bool toStandardOutput = output.isEmpty() || output == QLatin1String("-");
     if (!toStandardOutput && isSameFile(path, output)) {
@@ -120,8 +121,11 @@ int exportSlot(const QString &path, int slot, const QString &output, Output io)
     }
     if (!holdsSave(loaded, path, slot, false, io))
         return kNoSave;
+    const schema::ExportNames names = language == tables::Language::English
+                                          ? schema::ExportNames::JapaneseAndEnglish
+                                          : schema::ExportNames::Japanese;
     const QByteArray json =
-        QJsonDocument(schema::exportSlot(loaded.image, slot)).toJson(QJsonDocument::Indented);
+        QJsonDocument(schema::exportSlot(loaded.image, slot, names)).toJson(QJsonDocument::Indented);
     if (toStandardOutput) {
         io.out << QString::fromUtf8(json);
         io.out.flush();
@@ -229,7 +233,7 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
 }
 
 int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, std::optional<int> slotB,
-         Output io)
+         Output io, tables::Language language)
 {
     const Loaded a = load(pathA);
     if (a.exitCode != kSuccess) {
@@ -247,7 +251,7 @@ int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, s
         const int sb = slotB.value_or(sa);
         if (!holdsSave(a, pathA, sa, false, io) || !holdsSave(b, pathB, sb, false, io))
             return kNoSave;
-        const int lines = printSlotDifferences(a.image.slot(sa), b.image.slot(sb), QString(), io);
+        const int lines = printSlotDifferences(a.image.slot(sa), b.image.slot(sb), QString(), language, io);
         return lines == 0 ? kSuccess : kDifferent;
     }
 
@@ -260,7 +264,7 @@ int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, s
             io.out << prefix << (validA ? "save in A only" : "save in B only") << Qt::endl;
             ++lines;
         } else if (validA) {
-            lines += printSlotDifferences(a.image.slot(slot), b.image.slot(slot), prefix, io);
+            lines += printSlotDifferences(a.image.slot(slot), b.image.slot(slot), prefix, language, io);
         }
         if (a.image.storedChecksum(slot) != b.image.storedChecksum(slot)) {
             io.out << prefix << "checksum " << hex16(a.image.storedChecksum(slot)) << " -> "

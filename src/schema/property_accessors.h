@@ -162,29 +162,29 @@ inline Range jobRange(int character, int job)
 }
 
 // --- Names ---
-inline QString heroName(quint32 value)
+inline QString heroName(quint32 value, tables::Language language)
 {
-    return tables::heroDefaultName(int(value));
+    return tables::heroDefaultName(int(value), language);
 }
-inline QString jobName(quint32 value)
+inline QString jobName(quint32 value, tables::Language language)
 {
-    return tables::jobName(int(value));
+    return tables::jobName(int(value), language);
 }
-inline QString itemName(quint32 value)
+inline QString itemName(quint32 value, tables::Language language)
 {
-    return tables::itemName(quint8(value));
+    return tables::itemName(quint8(value), language);
 }
-inline QString abilityName(quint32 value)
+inline QString abilityName(quint32 value, tables::Language language)
 {
-    return tables::abilityName(quint8(value));
+    return tables::abilityName(quint8(value), language);
 }
-inline QString monsterName(quint32 value)
+inline QString monsterName(quint32 value, tables::Language language)
 {
-    return tables::monsterName(quint8(value));
+    return tables::monsterName(quint8(value), language);
 }
-inline QString jobElementName(int job)
+inline QString jobElementName(int job, tables::Language language)
 {
-    return tables::jobName(job);
+    return tables::jobName(job, language);
 }
 
 // --- Party-wide values ---
@@ -278,30 +278,30 @@ template <int Offset, int Size> Range slotRange(int, int)
     return {Offset, Offset + Size};
 }
 
-inline QString keyItemElementName(int index)
+inline QString keyItemElementName(int index, tables::Language language)
 {
-    return tables::keyItemName(index);
+    return tables::keyItemName(index, language);
 }
-inline QString spellElementName(int index)
+inline QString spellElementName(int index, tables::Language language)
 {
-    return tables::spellName(index);
+    return tables::spellName(index, language);
 }
-inline QString chestElementName(int chest)
+inline QString chestElementName(int chest, tables::Language language)
 {
-    return tables::chestContent(chest);
+    return tables::chestContent(chest, language);
 }
-inline QString heroElementName(int hero)
+inline QString heroElementName(int hero, tables::Language language)
 {
-    return tables::heroDefaultName(hero);
+    return tables::heroDefaultName(hero, language);
 }
-inline QString placeName(quint32 value)
+inline QString placeName(quint32 value, tables::Language language)
 {
-    return tables::placeName(quint16(value));
+    return tables::placeName(quint16(value), language);
 }
 // The world maps are the first three destinations.
-inline QString worldName(quint32 value)
+inline QString worldName(quint32 value, tables::Language language)
 {
-    return value < quint32(save::kWorldMapCount) ? tables::destinationName(int(value)) : QString();
+    return value < quint32(save::kWorldMapCount) ? tables::destinationName(int(value), language) : QString();
 }
 
 // --- World position and vehicles ---

@@ -23,6 +23,26 @@ const QString kSlotKey = QStringLiteral("slot");
 const QString kSlotHashKey = QStringLiteral("slot_hash");
 const QString kIdKey = QStringLiteral("id");
 const QString kNameKey = QStringLiteral("name");
+const QString kEnglishNameKey = QStringLiteral("name_en");
+
+// The names an export writes: each key with the language of its text.
+struct NameKey {
+    QString key;
+    tables::Language language;
+};
+QList<NameKey> nameKeys(ExportNames names)
+{
+    QList<NameKey> keys{{kNameKey, tables::Language::Japanese}};
+    if (names == ExportNames::JapaneseAndEnglish)
+        keys.append({kEnglishNameKey, tables::Language::English});
+    return keys;
+}
+
+// Names beside a value only tell what it is; import reads past them.
+bool isNameKey(const QString &key)
+{
+    return key == kNameKey || key == kEnglishNameKey;
+}
 
 // One step of a path: an object key, or an array index when index >= 0.
 struct Segment {
@@ -69,14 +89,17 @@ QJsonValue insertAt(const QJsonValue &node, const QList<Segment> &segments, int 
     return object;
 }
 
-QJsonValue jsonValue(const Leaf &leaf, const Value &value)
+QJsonValue jsonValue(const Leaf &leaf, const Value &value, ExportNames names)
 {
     switch (leaf.property->kind) {
     case Kind::Flag:
         return value.number != 0;
-    case Kind::Identifier:
-        return QJsonObject{{kIdKey, qint64(value.number)},
-                           {kNameKey, leaf.property->valueName(value.number)}};
+    case Kind::Identifier: {
+        QJsonObject object{{kIdKey, qint64(value.number)}};
+        for (const NameKey &name : nameKeys(names))
+            object.insert(name.key, leaf.property->valueName(value.number, name.language));
+        return object;
+    }
     case Kind::Name: {
         // The text when it encodes back to the same codes, else the codes themselves.
         if (const std::optional<QString> text = nameText(value.codes))
@@ -105,7 +128,7 @@ QString elementObjectPath(const Leaf &leaf)
 struct Container {
     bool array = false;
     int length = 0;
-    bool named = false; // may carry a "name" beside its values
+    bool named = false; // may carry a "name" (and "name_en") beside its values
 };
 
 struct Shape {
@@ -218,7 +241,7 @@ std::optional<quint32> parseNumber(const Leaf &leaf, const QJsonValue &value, QS
         if (value.isObject()) {
             const QJsonObject object = value.toObject();
             for (auto it = object.begin(); it != object.end(); ++it) {
-                if (it.key() != kIdKey && it.key() != kNameKey) {
+                if (it.key() != kIdKey && !isNameKey(it.key())) {
                     error = QStringLiteral("%1: unknown key \"%2\"").arg(leaf.path, it.key());
                     return std::nullopt;
                 }
@@ -334,7 +357,7 @@ bool collect(const QString &path, const QJsonValue &value, QList<Assignment> &as
     }
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (container->named && it.key() == kNameKey)
+        if (container->named && isNameKey(it.key()))
             continue;
         if (!collect(childPath(path, it.key()), it.value(), assignments, error))
             return false;
@@ -351,16 +374,20 @@ QString slotHash(const save::ConstSlot &slot)
         QCryptographicHash::hash(slot.bytes(0, layout::kSlotSize), QCryptographicHash::Sha256).toHex());
 }
 
-QJsonObject exportSlot(const save::SaveImage &image, int slot)
+QJsonObject exportSlot(const save::SaveImage &image, int slot, ExportNames names)
 {
     const save::ConstSlot data = image.slot(slot);
     QJsonValue root =
         QJsonObject{{kSchemaKey, kSchemaVersion}, {kSlotKey, slot + 1}, {kSlotHashKey, slotHash(data)}};
     for (const Leaf &leaf : leaves()) {
-        root = insertAt(root, splitPath(leaf.path), 0, jsonValue(leaf, leaf.read(data)));
+        root = insertAt(root, splitPath(leaf.path), 0, jsonValue(leaf, leaf.read(data), names));
         const QString element = elementObjectPath(leaf);
-        if (!element.isEmpty() && leaf.property->elementName)
-            root = insertAt(root, splitPath(element + QStringLiteral(".name")), 0, leaf.elementName());
+        if (element.isEmpty() || !leaf.property->elementName)
+            continue;
+        for (const NameKey &name : nameKeys(names)) {
+            root = insertAt(root, splitPath(element + QLatin1Char('.') + name.key), 0,
+                            leaf.elementName(name.language));
+        }
     }
     return root.toObject();
 }

@@ -12,9 +12,14 @@
 // A slot as a JSON document of the property table, and back; and what differs between two slots.
 namespace schema {
 
+// The names an export writes beside identifiers and named array elements: the game's Japanese "name"
+// alone, or with the English one beside it as "name_en". "name" is Japanese either way, so a reader of
+// it never depends on the language of the export.
+enum class ExportNames { Japanese, JapaneseAndEnglish };
+
 // Every field of slot (0-3) as a document: {"schema": 1, "slot": 1-4, ...}, identifiers as
-// {"id": n, "name": "..."}, each value exactly as stored.
-QJsonObject exportSlot(const save::SaveImage &image, int slot);
+// {"id": n, "name": "..."} (and "name_en"), each value exactly as stored.
+QJsonObject exportSlot(const save::SaveImage &image, int slot, ExportNames names = ExportNames::Japanese);
 
 // Outcome of applying a document: the first problem found (naming the key), or how many values changed.
 struct ImportResult {
@@ -28,10 +33,10 @@ struct ImportResult {
 };
 
 // Checks the whole document first, then writes each value that differs from the slot's through its
-// codec; keys that are absent, and "name" beside identifiers, leave the slot alone. On an error the
-// image is untouched. Checksums are not updated here.
-// An export records a hash of the slot it was taken from ("slot_hash"); imported into that same slot
-// after the slot has changed, it would set the change back, so it is refused unless force is set.
+// codec; keys that are absent, and "name" and "name_en" beside identifiers, leave the slot alone. On an error
+// the image is untouched. Checksums are not updated here. An export records a hash of the slot it was taken
+// from ("slot_hash"); imported into that same slot after the slot has changed, it would set the change back,
+// so it is refused unless force is set.
 ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document, bool force = false);
 
 // Offset of the first negative zero (-0, -0.0, -0e5) in a JSON text, or -1. The parser reads it as 0,

@@ -384,7 +384,12 @@ const Property &property(const char *key)
 
 QString Property::caption() const
 {
-    return gameLabel ? gameLabel() : QString::fromUtf8(label);
+    return caption(tables::currentLanguage());
+}
+
+QString Property::caption(tables::Language language) const
+{
+    return gameLabel ? gameLabel(language) : QString::fromUtf8(label);
 }
 
 Value Leaf::read(const save::ConstSlot &slot) const
@@ -404,7 +409,12 @@ void Leaf::write(save::Slot slot, const Value &value) const
 
 QString Leaf::elementName() const
 {
-    return property->elementName ? property->elementName(element) : QString();
+    return elementName(tables::currentLanguage());
+}
+
+QString Leaf::elementName(tables::Language language) const
+{
+    return property->elementName ? property->elementName(element, language) : QString();
 }
 
 const QList<Leaf> &leaves()
@@ -434,11 +444,16 @@ const QList<Leaf> &leaves()
 
 QString formatValue(const Leaf &leaf, const Value &value)
 {
+    return formatValue(leaf, value, tables::currentLanguage());
+}
+
+QString formatValue(const Leaf &leaf, const Value &value, tables::Language language)
+{
     switch (leaf.property->kind) {
     case Kind::Flag:
         return value.number ? QStringLiteral("true") : QStringLiteral("false");
     case Kind::Identifier: {
-        const QString name = leaf.property->valueName(value.number);
+        const QString name = leaf.property->valueName(value.number, language);
         return name.isEmpty() ? QString::number(value.number)
                               : QStringLiteral("%1 (%2)").arg(value.number).arg(name);
     }

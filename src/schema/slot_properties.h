@@ -2,12 +2,14 @@
 
 #include "save/slot.h"
 #include "save/slot_layout.h"
+#include "tables/language.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -27,6 +29,24 @@ enum class Kind { Number, Flag, Identifier, Name };
 // The editor page a field belongs to, which is also its table in docs/json-schema.md.
 enum class Group { Character, Party, World };
 
+// A name from the game's tables for a value or an array element: called with a language, or without
+// one for the current language.
+template <typename Key> class GameName {
+public:
+    using Lookup = QString (*)(Key key, tables::Language language);
+
+    constexpr GameName() = default;
+    constexpr GameName(std::nullptr_t) {}
+    constexpr GameName(Lookup lookup) : m_lookup(lookup) {}
+
+    QString operator()(Key key) const { return m_lookup(key, tables::currentLanguage()); }
+    QString operator()(Key key, tables::Language language) const { return m_lookup(key, language); }
+    constexpr explicit operator bool() const { return m_lookup != nullptr; }
+
+private:
+    Lookup m_lookup = nullptr;
+};
+
 // A value as the slot holds it: a number, or the codes of a Name.
 struct Value {
     quint32 number = 0;
@@ -41,9 +61,9 @@ struct Property {
     using ReadCodes = QByteArray (*)(const save::ConstSlot &slot, int character, int element);
     using WriteCodes = void (*)(save::Slot slot, int character, int element, const QByteArray &codes);
     using Bytes = save::layout::Range (*)(int character, int element);
-    using ValueName = QString (*)(quint32 value);
-    using ElementName = QString (*)(int element);
-    using Text = QString (*)();
+    using ValueName = GameName<quint32>;
+    using ElementName = GameName<int>;
+    using Text = QString (*)(tables::Language language);
     using ElementMaximum = quint32 (*)(int element);
 
     // Path below its scope; one segment may end in "[]" for an array of `count` elements, e.g.
@@ -86,8 +106,10 @@ struct Property {
     }
     // What the fill buttons put into the element; 0 when they leave it alone.
     quint32 fillValue(int element = 0) const { return gameMaximumAt ? gameMaximumAt(element) : gameMaximum; }
-    // The field's name in the editor; empty when it has none.
+    // The field's name in the editor; empty when it has none. A name that is game text comes in the
+    // current language, or in the one asked for.
     QString caption() const;
+    QString caption(tables::Language language) const;
 };
 
 // The table: the character keys in the order of the character page, then the party and world keys.
@@ -107,16 +129,20 @@ struct Leaf {
     Value read(const save::ConstSlot &slot) const;
     void write(save::Slot slot, const Value &value) const;
     save::layout::Range bytes() const { return property->bytes(character, element); }
-    // The element's name when the property names its elements, else empty.
+    // The element's name when the property names its elements, else empty; in the current language
+    // or in the one asked for.
     QString elementName() const;
+    QString elementName(tables::Language language) const;
 };
 
 // Every leaf of a slot: the slot-wide ones, then those of characters 0-3; diff prints them in this order.
 const QList<Leaf> &leaves();
 
 // The value as text for people: "141 (name)" for identifiers, "true"/"false" for flags, a name in quotes
-// (or its codes in hexadecimal when they are not all characters).
+// (or its codes in hexadecimal when they are not all characters). Names of identifiers come in the current
+// language, or in the one asked for.
 QString formatValue(const Leaf &leaf, const Value &value);
+QString formatValue(const Leaf &leaf, const Value &value, tables::Language language);
 
 // The text of a name's codes when it encodes back to exactly those codes (every code a character,
 // blank-padded), else nothing.

@@ -3,8 +3,6 @@
 #include "save/learned_abilities.h"
 #include "tables/tsv_table.h"
 
-#include <QStringList>
-
 namespace tables {
 
 // One caption per learned-ability flag of the save.
@@ -12,22 +10,37 @@ static_assert(kLearnedAbilityCount == save::kLearnedAbilityFlagCount);
 
 QString jobName(int job)
 {
-    static const QStringList names = readIndexedTexts(QStringLiteral(":/data/jobs.tsv"), kJobCount, 0);
-    return textAt(names, job);
+    return jobName(job, currentLanguage());
+}
+
+QString jobName(int job, Language language)
+{
+    static const GameTexts names(QStringLiteral(":/data/jobs.tsv"), kJobCount);
+    return names.text(job, language);
 }
 
 QString learnedAbilityCaption(int index)
 {
-    // Columns: ability identifier, caption.
-    static const QStringList captions =
-        readIndexedTexts(QStringLiteral(":/data/learned_abilities.tsv"), kLearnedAbilityCount, 1);
-    return textAt(captions, index);
+    return learnedAbilityCaption(index, currentLanguage());
+}
+
+QString learnedAbilityCaption(int index, Language language)
+{
+    // After the key: the ability identifier, then the captions.
+    static const GameTexts captions(QStringLiteral(":/data/learned_abilities.tsv"), kLearnedAbilityCount, 1);
+    return captions.text(index, language);
 }
 
 QString spellName(int index)
 {
-    static const QStringList names = readIndexedTexts(QStringLiteral(":/data/spells.tsv"), kSpellCount, 0);
-    return textAt(names, index);
+    return spellName(index, currentLanguage());
+}
+
+QString spellName(int index, Language language)
+{
+    // After the key: the school, then the names.
+    static const GameTexts names(QStringLiteral(":/data/spells.tsv"), kSpellCount, 1);
+    return names.text(index, language);
 }
 
 } // namespace tables

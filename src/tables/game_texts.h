@@ -7,4 +7,5 @@
 // knows are taken from src/save/slot_layout.h, so they are defined once.
 #include "tables/battle_texts.h" // jobs, learned abilities, spells
 #include "tables/hero_names.h"   // heroes' default names
+#include "tables/language.h"     // the language of every text
 #include "tables/world_texts.h"  // key items, chests, destinations, world captions

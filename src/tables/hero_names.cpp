@@ -1,15 +1,25 @@
 #include "tables/hero_names.h"
 
+#include "tables/character_codes.h"
 #include "tables/tsv_table.h"
-
-#include <QStringList>
 
 namespace tables {
 
 QString heroDefaultName(int hero)
 {
-    static const QStringList names = readIndexedTexts(QStringLiteral(":/data/heroes.tsv"), kHeroCount);
-    return textAt(names, hero);
+    return heroDefaultName(hero, currentLanguage());
+}
+
+QString heroDefaultName(int hero, Language language)
+{
+    static const GameTexts names(QStringLiteral(":/data/heroes.tsv"), kHeroCount);
+    return names.text(hero, language);
+}
+
+QByteArray heroDefaultNameCodes(int hero)
+{
+    // The save holds the game's own kana, so an English name never reaches it.
+    return encodeName(heroDefaultName(hero, Language::Japanese));
 }
 
 } // namespace tables

@@ -2,15 +2,18 @@
 
 #include "tables/tsv_table.h"
 
-#include <QStringList>
-
 namespace tables {
 
 QString monsterName(quint8 id)
 {
+    return monsterName(id, currentLanguage());
+}
+
+QString monsterName(quint8 id, Language language)
+{
     // Read once from the bundled data; an identifier the file lacks stays empty.
-    static const QStringList names = readIndexedTexts(QStringLiteral(":/data/monsters.tsv"), 256);
-    return names.at(id);
+    static const GameTexts names(QStringLiteral(":/data/monsters.tsv"), 256);
+    return names.text(id, language);
 }
 
 } // namespace tables

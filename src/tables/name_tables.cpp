@@ -14,21 +14,21 @@ constexpr int kIdentifierCount = 256;
 constexpr int kCoveredPlaceIds = 510;
 
 // Identifiers the file does not list read as the empty text.
-const QStringList &items()
+const GameTexts &items()
 {
-    static const QStringList texts = readIndexedTexts(QStringLiteral(":/data/items.tsv"), kIdentifierCount);
+    static const GameTexts texts(QStringLiteral(":/data/items.tsv"), kIdentifierCount);
     return texts;
 }
 
-const QStringList &abilities()
+const GameTexts &abilities()
 {
-    static const QStringList texts =
-        readIndexedTexts(QStringLiteral(":/data/abilities.tsv"), kIdentifierCount);
+    static const GameTexts texts(QStringLiteral(":/data/abilities.tsv"), kIdentifierCount);
     return texts;
 }
 
 struct PlaceTable {
-    QStringList names;                            // name number n at index n - 1
+    // Name number n at index n - 1, in each language.
+    std::array<QStringList, kLanguageCount> names;
     std::array<int, kCoveredPlaceIds> nameOfId{}; // name number per ID, 0 = unnamed
 };
 
@@ -49,11 +49,13 @@ void assignIds(PlaceTable &table, const QString &idSet, int nameNumber)
 PlaceTable loadPlaces()
 {
     PlaceTable table;
+    // After the key: the place IDs, then the names.
     for (const TsvRow &row : readTsv(QStringLiteral(":/data/places.tsv"))) {
         if (row.fields.size() < 2)
             continue;
-        table.names.append(row.fields.at(1));
-        assignIds(table, row.fields.at(0), int(table.names.size()));
+        for (const Language language : {Language::Japanese, Language::English})
+            table.names[std::size_t(language)].append(row.fields.value(textColumn(language, 1)));
+        assignIds(table, row.fields.at(0), int(table.names.front().size()));
     }
     return table;
 }
@@ -62,17 +64,27 @@ PlaceTable loadPlaces()
 
 QString itemName(quint8 id)
 {
-    return items().at(id);
+    return itemName(id, currentLanguage());
+}
+
+QString itemName(quint8 id, Language language)
+{
+    return items().text(id, language);
 }
 
 QString abilityName(quint8 id)
 {
-    return abilities().at(id);
+    return abilityName(id, currentLanguage());
+}
+
+QString abilityName(quint8 id, Language language)
+{
+    return abilities().text(id, language);
 }
 
 bool isNamedAbility(quint8 id)
 {
-    return !abilities().at(id).isEmpty();
+    return !abilities().text(id, Language::Japanese).isEmpty();
 }
 
 int abilityIdentifierOfRow(int row)
@@ -92,9 +104,16 @@ int abilityRowOfIdentifier(int identifier)
 
 QString placeName(quint16 id)
 {
+    return placeName(id, currentLanguage());
+}
+
+QString placeName(quint16 id, Language language)
+{
     static const PlaceTable table = loadPlaces();
     const int nameNumber = id < kCoveredPlaceIds ? table.nameOfId[id] : 0;
-    return nameNumber > 0 ? table.names.at(nameNumber - 1) : QStringLiteral("不明");
+    if (nameNumber > 0)
+        return table.names[std::size_t(language)].at(nameNumber - 1);
+    return language == Language::English ? QStringLiteral("Unknown") : QStringLiteral("不明");
 }
 
 } // namespace tables

@@ -34,23 +34,22 @@ int parseKey(const QString &key)
     return ok && value >= 0 ? value : -1;
 }
 
-QStringList readIndexedTexts(const QString &path, int count, int column)
+GameTexts::GameTexts(const QString &path, int count, int leading)
 {
-    QStringList texts(count);
+    for (QStringList &texts : m_texts)
+        texts = QStringList(count);
     for (const TsvRow &row : readTsv(path)) {
         const int index = parseKey(row.key);
-        if (index < 0 || index >= count || row.fields.isEmpty())
+        if (index < 0 || index >= count)
             continue;
-        if (column == kLastColumn)
-            texts[index] = row.fields.last();
-        else if (column < row.fields.size())
-            texts[index] = row.fields.at(column);
+        for (const Language language : {Language::Japanese, Language::English})
+            m_texts[std::size_t(language)][index] = row.fields.value(textColumn(language, leading));
     }
-    return texts;
 }
 
-QString textAt(const QStringList &texts, int index)
+QString GameTexts::text(int index, Language language) const
 {
+    const QStringList &texts = m_texts[std::size_t(language)];
     return index >= 0 && index < texts.size() ? texts.at(index) : QString();
 }
 

@@ -184,6 +184,9 @@ private slots:
     void helpFollowsTheCommandTable();
     void infoAndCheck_data();
     void infoAndCheck();
+    void gameTextsFollowTheLanguage_data();
+    void gameTextsFollowTheLanguage();
+    void englishExportAddsNamesBesideTheJapanese();
     void checkReportsEveryFile();
     void fixRewritesOnlyTheChecksums();
 
@@ -265,6 +268,8 @@ void AldervaleSrmTest::helpFollowsTheCommandTable_data()
             mentioned.append(QStringLiteral("  %1  ").arg(QString::fromUtf8(positional.name)));
         for (const cli::OptionUse &use : command.options)
             mentioned.append(QStringLiteral("--") + QString::fromUtf8(cli::optionInfo(use.id).longName));
+        for (const cli::Option option : cli::commonOptions())
+            mentioned.append(QStringLiteral("--") + QString::fromUtf8(cli::optionInfo(option).longName));
         QTest::addRow("%s --help", command.name)
             << QStringList{name, QStringLiteral("--help")}
             << QStringLiteral("Usage: aldervale-srm %1 %2 [options]").arg(name, cli::arguments(command))
@@ -274,6 +279,16 @@ void AldervaleSrmTest::helpFollowsTheCommandTable_data()
             << QStringLiteral("%1 %2 %3")
                    .arg(name, cli::synopsis(command), QString::fromUtf8(command.summary))
             << QStringList();
+    }
+    for (const cli::Option option : cli::commonOptions()) {
+        const cli::OptionInfo &info = cli::optionInfo(option);
+        QTest::addRow("overview lists --%s", info.longName)
+            << QStringList{QStringLiteral("--help")}
+            << QStringLiteral("--%1 %2 %3")
+                   .arg(QLatin1String(info.longName), QLatin1String(info.valueName),
+                        QString::fromUtf8(info.description))
+            << QStringList{QStringLiteral("Usage: aldervale-srm [--%1 %2] COMMAND")
+                               .arg(QLatin1String(info.longName), QLatin1String(info.valueName))};
     }
     for (const cli::ExitCodeMeaning &exitCode : cli::kExitCodeMeanings) {
         QTest::addRow("overview lists exit code %d", int(exitCode.code))
@@ -366,6 +381,206 @@ void AldervaleSrmTest::infoAndCheck()
     QCOMPARE(fixtures::readFile(path(QStringLiteral("save.srm"))), contents);
 }
 
+void AldervaleSrmTest::gameTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // whole lines the output must hold
+    QTest::addColumn<bool>("ascii");        // no character beyond ASCII in the whole output
+
+    const QString info = QStringLiteral("info");
+    const QString diff = QStringLiteral("diff");
+    const QString a = QStringLiteral("a.srm");
+    const QString b = QStringLiteral("b.srm");
+    const QString lang = QStringLiteral("--lang");
+    const QString en = QStringLiteral("en");
+    const QString ja = QStringLiteral("ja");
+    // The heroes' names as the player gave them stay the game's kana in either language.
+    const QStringList japaneseInfo{
+        QStringLiteral(
+            "  1. ハルヴィン \"ハルヴィン\"  present, front row  無紋  level 5  HP 96/120  MP 12/18"),
+        QStringLiteral("  money: 1530 ペルタ"), QStringLiteral("  place: 灯籠街道 (17)")};
+    const QStringList englishInfo{
+        QStringLiteral(
+            "  1. Halvin \"ハルヴィン\"  present, front row  Crestless  level 5  HP 96/120  MP 12/18"),
+        QStringLiteral("  4. Nephila \"ネフィラ\"  absent, back row  Crestless  level 1  HP 38/38  MP 8/8"),
+        QStringLiteral("  money: 1530 Pelta"), QStringLiteral("  place: Lantern Road (17)")};
+    const QStringList japaneseDiff{QStringLiteral("inventory[0].item: 224 (癒し草) -> 225 (大癒し草)"),
+                                   QStringLiteral("key_items[0] (風鳴きの鍵): true -> false"),
+                                   QStringLiteral("chest_flags[7] (癒し草): false -> true"),
+                                   QStringLiteral("characters[0].job: 21 (無紋) -> 0 (灯火騎士)")};
+    const QStringList englishDiff{QStringLiteral("inventory[0].item: 224 (Mendleaf) -> 225 (Great Mendleaf)"),
+                                  QStringLiteral("key_items[0] (Windcry Key): true -> false"),
+                                  QStringLiteral("chest_flags[7] (Mendleaf): false -> true"),
+                                  QStringLiteral("characters[0].job: 21 (Crestless) -> 0 (Lampknight)")};
+    QStringList englishWholeFileDiff;
+    for (const QString &line : englishDiff)
+        englishWholeFileDiff.append(QStringLiteral("slot 1: ") + line);
+
+    QTest::newRow("info in Japanese by default") << QStringList{info, a} << 0 << japaneseInfo << false;
+    QTest::newRow("info --lang ja") << QStringList{info, a, lang, ja} << 0 << japaneseInfo << false;
+    QTest::newRow("info --lang en") << QStringList{info, a, lang, en} << 0 << englishInfo << false;
+    QTest::newRow("--lang en before the command")
+        << QStringList{lang, en, info, a} << 0 << englishInfo << false;
+    QTest::newRow("--lang=en") << QStringList{info, QStringLiteral("--lang=en"), a} << 0 << englishInfo
+                               << false;
+    QTest::newRow("--lang=en before the command")
+        << QStringList{QStringLiteral("--lang=en"), info, a} << 0 << englishInfo << false;
+    QTest::newRow("the last --lang counts")
+        << QStringList{lang, en, info, a, lang, ja} << 0 << japaneseInfo << false;
+    QTest::newRow("diff in Japanese")
+        << QStringList{diff, a, b, QStringLiteral("--slot"), QStringLiteral("1")} << 1 << japaneseDiff
+        << false;
+    QTest::newRow("diff --lang en") << QStringList{diff, a, b, QStringLiteral("--slot"), QStringLiteral("1"),
+                                                   lang, en}
+                                    << 1 << englishDiff << true;
+    QTest::newRow("whole-file diff in English")
+        << QStringList{lang, en, diff, a, b} << 1 << englishWholeFileDiff << true;
+    QTest::newRow("check says the same in English")
+        << QStringList{lang, en, QStringLiteral("check"), a} << 0
+        << QStringList{QStringLiteral("a.srm: ok (slots 1, 2, 3, 4)")} << true;
+}
+
+// info and diff print the game's texts in the language --lang names, before or after the command.
+void AldervaleSrmTest::gameTextsFollowTheLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, ascii);
+
+    write(QStringLiteral("a.srm"), sample());
+    QByteArray changed = sample();
+    changed[0x01] = char(0);                                 // slot 1, first character: job 0
+    changed[0x140] = char(0xE1);                             // the first inventory item
+    changed[0x4D4] = char(quint8(changed.at(0x4D4)) ^ 0x80); // chest 7 opened
+    changed[0x54B] = char(quint8(changed.at(0x54B)) ^ 0x80); // the first key item gone
+    write(QStringLiteral("b.srm"), changed);
+
+    const Run run = srm(m_dir->path(), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, QString());
+    const QStringList printed = run.out.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral("\n---\n") + run.out));
+    if (ascii) {
+        const bool plain =
+            std::all_of(run.out.cbegin(), run.out.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        QVERIFY2(plain, qPrintable(run.out));
+    }
+}
+
+namespace {
+
+// The document with every "name_en" taken out.
+QJsonValue withoutEnglishNames(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(withoutEnglishNames(element));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object;
+    const QJsonObject in = value.toObject();
+    for (auto it = in.begin(); it != in.end(); ++it) {
+        if (it.key() != QLatin1String("name_en"))
+            object.insert(it.key(), withoutEnglishNames(it.value()));
+    }
+    return object;
+}
+
+// How many objects carry "name", and how many of them "name_en" beside it; false when a "name_en" stands
+// without its "name".
+bool countNames(const QJsonValue &value, int &names, int &englishNames)
+{
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::all_of(array.begin(), array.end(), [&](const QJsonValue &element) {
+            return countNames(element, names, englishNames);
+        });
+    }
+    if (!value.isObject())
+        return true;
+    const QJsonObject object = value.toObject();
+    const bool named = object.contains(QStringLiteral("name"));
+    const bool english = object.contains(QStringLiteral("name_en"));
+    names += named ? 1 : 0;
+    englishNames += english ? 1 : 0;
+    if (english && !named)
+        return false;
+    return std::all_of(object.begin(), object.end(),
+                       [&](const QJsonValue &child) { return countNames(child, names, englishNames); });
+}
+
+} // namespace
+
+// An English export is the Japanese one with "name_en" beside every "name"; "name" stays Japanese, so a
+// reader of it sees no change, and import reads past both.
+void AldervaleSrmTest::englishExportAddsNamesBesideTheJapanese()
+{
+    const QString file = write(QStringLiteral("save.srm"), sample());
+    const QJsonObject japanese = exportSlot(QStringLiteral("save.srm"), 1);
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("export"),
+                            QStringLiteral("save.srm"), QStringLiteral("--slot"), QStringLiteral("1")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject english = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QVERIFY(!japanese.isEmpty() && !english.isEmpty());
+
+    QCOMPARE(withoutEnglishNames(english).toObject(), japanese);
+    int names = 0;
+    int englishNames = 0;
+    QVERIFY(countNames(japanese, names, englishNames));
+    QVERIFY(names > 0);
+    QCOMPARE(englishNames, 0);
+    names = englishNames = 0;
+    QVERIFY(countNames(english, names, englishNames));
+    QCOMPARE(englishNames, names);
+
+    const QJsonObject first = english.value(QStringLiteral("characters")).toArray().at(0).toObject();
+    QCOMPARE(first.value(QStringLiteral("job")).toObject(),
+             (QJsonObject{{QStringLiteral("id"), 21},
+                          {QStringLiteral("name"), QStringLiteral("無紋")},
+                          {QStringLiteral("name_en"), QStringLiteral("Crestless")}}));
+    const QJsonObject firstJob = first.value(QStringLiteral("jobs")).toArray().at(0).toObject();
+    QCOMPARE(firstJob.value(QStringLiteral("name")).toString(), QStringLiteral("灯火騎士"));
+    QCOMPARE(firstJob.value(QStringLiteral("name_en")).toString(), QStringLiteral("Lampknight"));
+    const QJsonObject item = english.value(QStringLiteral("inventory"))
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("item"))
+                                 .toObject();
+    QCOMPARE(item.value(QStringLiteral("name_en")).toString(), QStringLiteral("Mendleaf"));
+
+    // Import goes by the identifier whatever either name says.
+    const QByteArray edit = R"({"characters": [{"job": {"id": 3, "name": "無紋", "name_en": "Crestless"},
+                                 "jobs": [{"name_en": "anything", "level": 2}]}, {}, {}, {}]})";
+    QByteArray jobs = edit;
+    jobs.replace(R"([{"name_en": "anything", "level": 2}])",
+                 "[" + QByteArray(R"({"name_en": "anything", "level": 2},)") +
+                     QByteArray("{},").repeated(20) + "{}]");
+    write(QStringLiteral("edit.json"), jobs);
+    const Run imported =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("edit.json")});
+    QCOMPARE(imported.exitCode, 0);
+    const QJsonObject after = exportSlot(QStringLiteral("save.srm"), 1);
+    const QJsonObject firstAfter = after.value(QStringLiteral("characters")).toArray().at(0).toObject();
+    QCOMPARE(firstAfter.value(QStringLiteral("job")).toObject().value(QStringLiteral("id")).toInt(), 3);
+    QCOMPARE(firstAfter.value(QStringLiteral("jobs"))
+                 .toArray()
+                 .at(0)
+                 .toObject()
+                 .value(QStringLiteral("level"))
+                 .toInt(),
+             2);
+    QVERIFY(fixtures::readFile(file) != sample());
+}
+
 void AldervaleSrmTest::checkReportsEveryFile()
 {
     QByteArray mismatching = sample();
@@ -434,20 +649,24 @@ void AldervaleSrmTest::roundTripLeavesFileUnchanged_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("language");
     for (int slot = 1; slot <= 4; ++slot)
-        QTest::addRow("sample slot %d", slot) << sample() << slot;
-    QTest::newRow("out-of-table values") << outOfTableSave() << 1;
+        QTest::addRow("sample slot %d", slot) << sample() << slot << QStringLiteral("ja");
+    QTest::newRow("out-of-table values") << outOfTableSave() << 1 << QStringLiteral("ja");
+    QTest::newRow("English names") << sample() << 2 << QStringLiteral("en");
+    QTest::newRow("out-of-table values, English names") << outOfTableSave() << 1 << QStringLiteral("en");
 }
 
 void AldervaleSrmTest::roundTripLeavesFileUnchanged()
 {
     QFETCH(QByteArray, contents);
     QFETCH(int, slot);
+    QFETCH(QString, language);
     const QString file = write(QStringLiteral("save.srm"), contents);
     const QString json = path(QStringLiteral("slot.json"));
-    Run run =
-        srm(m_dir->path(), {QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
-                            QString::number(slot), QStringLiteral("--output"), json});
+    Run run = srm(m_dir->path(), {QStringLiteral("export"), QStringLiteral("save.srm"),
+                                  QStringLiteral("--slot"), QString::number(slot), QStringLiteral("--output"),
+                                  json, QStringLiteral("--lang"), language});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject document = QJsonDocument::fromJson(fixtures::readFile(json)).object();
     QCOMPARE(document.value(QStringLiteral("schema")).toInt(), 1);
@@ -1216,6 +1435,26 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("slot missing") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
                                                  QStringLiteral("in.json")}
                                   << QByteArray("{}") << 3 << "import needs --slot N (1-4)";
+    const QString lang = QStringLiteral("--lang");
+    QTest::newRow("language before the command")
+        << QStringList{lang, QStringLiteral("fr"), QStringLiteral("info"), save} << QByteArray() << 3
+        << "--lang: expected en or ja, got 'fr'";
+    QTest::newRow("language after the command")
+        << QStringList{QStringLiteral("export"), save, slotOption,
+                       QStringLiteral("1"),      lang, QStringLiteral("EN")}
+        << QByteArray() << 3 << "--lang: expected en or ja, got 'EN'";
+    QTest::newRow("empty language") << QStringList{QStringLiteral("--lang="), QStringLiteral("diff"), save,
+                                                   save}
+                                    << QByteArray() << 3 << "--lang: expected en or ja, got ''";
+    QTest::newRow("language without a value before the command")
+        << QStringList{lang} << QByteArray() << 3 << "--lang needs a language: en or ja";
+    QTest::newRow("language without a value after the command")
+        << QStringList{QStringLiteral("info"), save, lang} << QByteArray() << 3
+        << "Missing value after '--lang'";
+    QTest::newRow("import with an unknown language")
+        << QStringList{QStringLiteral("import"),  save, slotOption,          QStringLiteral("1"),
+                       QStringLiteral("in.json"), lang, QStringLiteral("de")}
+        << QByteArray(R"({"money": 1})") << 3 << "--lang: expected en or ja, got 'de'";
     QTest::newRow("unknown command") << QStringList{QStringLiteral("edit"), QStringLiteral("save.srm")}
                                      << QByteArray() << 3 << "unknown command 'edit'";
     QTest::newRow("unknown option") << QStringList{QStringLiteral("fix"), QStringLiteral("save.srm"),

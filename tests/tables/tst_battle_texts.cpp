@@ -53,6 +53,7 @@ QString textOf(TextList list, int index)
 } // namespace
 
 Q_DECLARE_METATYPE(TextList)
+Q_DECLARE_METATYPE(tables::Language)
 
 class BattleTextsTest : public QObject {
     Q_OBJECT
@@ -62,6 +63,7 @@ private slots:
     void listsAreCompleteAndDistinct();
     void dataFilesListEachIndexOnce_data();
     void dataFilesListEachIndexOnce();
+    void learnedAbilityCaptionsNameTheirAbilities_data();
     void learnedAbilityCaptionsNameTheirAbilities();
     void learnedAbilityFileAgreesWithTheBitLayout();
     void spellsRunBySchoolInCheckBoxOrder();
@@ -101,13 +103,13 @@ void BattleTextsTest::dataFilesListEachIndexOnce_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("fieldCount");
     QTest::addColumn<int>("count");
-    QTest::newRow("jobs") << QStringLiteral(":/data/jobs.tsv") << 1 << tables::kJobCount;
+    QTest::newRow("jobs") << QStringLiteral(":/data/jobs.tsv") << 2 << tables::kJobCount;
     QTest::newRow("learned abilities")
-        << QStringLiteral(":/data/learned_abilities.tsv") << 2 << tables::kLearnedAbilityCount;
-    QTest::newRow("spells") << QStringLiteral(":/data/spells.tsv") << 2 << tables::kSpellCount;
+        << QStringLiteral(":/data/learned_abilities.tsv") << 3 << tables::kLearnedAbilityCount;
+    QTest::newRow("spells") << QStringLiteral(":/data/spells.tsv") << 3 << tables::kSpellCount;
 }
 
-// Indexes 0..count-1 in order, each once, with every column present.
+// Indexes 0..count-1 in order, each once, with every column present: the Japanese and English texts last.
 void BattleTextsTest::dataFilesListEachIndexOnce()
 {
     QFETCH(QString, path);
@@ -121,15 +123,23 @@ void BattleTextsTest::dataFilesListEachIndexOnce()
     }
 }
 
+void BattleTextsTest::learnedAbilityCaptionsNameTheirAbilities_data()
+{
+    QTest::addColumn<tables::Language>("language");
+    QTest::newRow("Japanese") << tables::Language::Japanese;
+    QTest::newRow("English") << tables::Language::English;
+}
+
 // Magic boxes read the school and the bare level digit; the others a short form of the ability name.
 void BattleTextsTest::learnedAbilityCaptionsNameTheirAbilities()
 {
+    QFETCH(tables::Language, language);
     const QList<int> ids = learnedAbilityIds();
     QCOMPARE(ids.size(), tables::kLearnedAbilityCount);
     for (int index = 0; index < ids.size(); ++index) {
         const int id = ids.at(index);
-        const QString caption = tables::learnedAbilityCaption(index);
-        const QString name = tables::abilityName(quint8(id));
+        const QString caption = tables::learnedAbilityCaption(index, language);
+        const QString name = tables::abilityName(quint8(id), language);
         const QByteArray label = QByteArray::number(index) + " / 0x" + QByteArray::number(id, 16);
         if (id >= 0x2C && id <= 0x4B)
             QVERIFY2(caption == QString(name).remove(QStringLiteral("Lv")), label.constData());
@@ -161,8 +171,9 @@ void BattleTextsTest::spellsRunBySchoolInCheckBoxOrder()
     int index = 0;
     for (const auto &[school, count] : schools) {
         for (int n = 0; n < count; ++n, ++index) {
-            QCOMPARE(rows.at(index).fields.value(1), school);
-            QCOMPARE(rows.at(index).fields.value(0), tables::spellName(index));
+            QCOMPARE(rows.at(index).fields.value(0), school);
+            QCOMPARE(rows.at(index).fields.value(1), tables::spellName(index, tables::Language::Japanese));
+            QCOMPARE(rows.at(index).fields.value(2), tables::spellName(index, tables::Language::English));
         }
     }
     QCOMPARE(index, tables::kSpellCount);

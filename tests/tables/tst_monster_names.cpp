@@ -57,7 +57,7 @@ void MonsterNamesTest::dataFileListsEveryIdentifierOnce()
         QVERIFY2(id >= 0 && id < kIdCount, qPrintable(row.key));
         QVERIFY2(!seen.contains(id), qPrintable(row.key));
         seen.insert(id);
-        QCOMPARE(row.fields.size(), 1);
+        QCOMPARE(row.fields.size(), 2); // the Japanese and the English name
     }
 }
 

@@ -136,6 +136,8 @@ const QList<PlaceSet> &placeSets()
 
 } // namespace
 
+Q_DECLARE_METATYPE(tables::Language)
+
 class NameTablesTest : public QObject {
     Q_OBJECT
 
@@ -146,6 +148,7 @@ private slots:
     void itemEdges_data();
     void itemEdges();
     void abilityTable();
+    void abilityMagicCommands_data();
     void abilityMagicCommands();
     void abilityListRowsMatchIdentifiers();
     void abilityEdges_data();
@@ -163,9 +166,9 @@ void NameTablesTest::dataFilesListEachKeyOnce_data()
     QTest::addColumn<int>("fieldCount");
     QTest::addColumn<int>("keyCount");
     QTest::addColumn<int>("lastKey");
-    QTest::newRow("items") << QStringLiteral(":/data/items.tsv") << 1 << kIdCount << 0xFF;
-    QTest::newRow("abilities") << QStringLiteral(":/data/abilities.tsv") << 1 << 111 << 0xA0;
-    QTest::newRow("places") << QStringLiteral(":/data/places.tsv") << 2 << 77 << 77;
+    QTest::newRow("items") << QStringLiteral(":/data/items.tsv") << 2 << kIdCount << 0xFF;
+    QTest::newRow("abilities") << QStringLiteral(":/data/abilities.tsv") << 2 << 111 << 0xA0;
+    QTest::newRow("places") << QStringLiteral(":/data/places.tsv") << 3 << 77 << 77;
 }
 
 void NameTablesTest::dataFilesListEachKeyOnce()
@@ -247,21 +250,31 @@ void NameTablesTest::abilityTable()
     QCOMPARE(names.size(), 111);
 }
 
-// Each school owns a run of identifiers "<school>Lv1".."<school>LvN"; the six schools differ.
+void NameTablesTest::abilityMagicCommands_data()
+{
+    QTest::addColumn<tables::Language>("language");
+    QTest::newRow("Japanese") << tables::Language::Japanese;
+    QTest::newRow("English") << tables::Language::English;
+}
+
+// Each school owns a run of identifiers "<school>Lv1".."<school>LvN" ("<school> Lv1" in English); the
+// six schools differ.
 void NameTablesTest::abilityMagicCommands()
 {
+    QFETCH(tables::Language, language);
     const QList<int> levelsPerSchool = {6, 6, 6, 6, 5, 3};
     QSet<QString> schools;
     int id = 0x2C;
     for (const int levels : levelsPerSchool) {
-        const QString first = tables::abilityName(quint8(id));
+        const QString first = tables::abilityName(quint8(id), language);
         QVERIFY2(first.endsWith(QStringLiteral("Lv1")), hexLabel(id).constData());
         const QString school = first.chopped(3);
         QVERIFY(!school.isEmpty());
         QVERIFY2(!schools.contains(school), qPrintable(school));
         schools.insert(school);
         for (int level = 1; level <= levels; ++level, ++id)
-            QCOMPARE(tables::abilityName(quint8(id)), school + QStringLiteral("Lv") + QString::number(level));
+            QCOMPARE(tables::abilityName(quint8(id), language),
+                     school + QStringLiteral("Lv") + QString::number(level));
     }
     QCOMPARE(id, 0x4C);
 }

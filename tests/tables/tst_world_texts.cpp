@@ -2,39 +2,59 @@
 #include "tables/name_tables.h"
 #include "tables/tsv_table.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
+using tables::Language;
+
 namespace {
 
-QSet<QString> allPlaceNames()
+QSet<QString> allPlaceNames(Language language)
 {
     QSet<QString> names;
     for (int id = 0; id < 510; ++id)
-        names.insert(tables::placeName(quint16(id)));
+        names.insert(tables::placeName(quint16(id), language));
     return names;
 }
 
-QSet<QString> allMonsterNames()
+QSet<QString> allMonsterNames(Language language)
 {
     QSet<QString> names;
     for (int id = 0; id < 256; ++id)
-        names.insert(tables::monsterName(quint8(id)));
+        names.insert(tables::monsterName(quint8(id), language));
     return names;
 }
 
-// What a chest can hold besides money: any item or spell of the game.
-QSet<QString> itemAndSpellNames()
+// What a chest can hold besides money: an item or a spell of the game, by its name.
+struct Thing {
+    int item = -1;
+    int spell = -1;
+};
+QHash<QString, Thing> itemsAndSpells(Language language)
 {
-    QSet<QString> names;
-    for (int id = 0; id < 256; ++id)
-        names.insert(tables::itemName(quint8(id)));
+    QHash<QString, Thing> things;
+    for (int id = 1; id < 256; ++id) { // the empty slot 0 is no content
+        if (id != 0x80)
+            things.insert(tables::itemName(quint8(id), language), {id, -1});
+    }
     for (int spell = 0; spell < tables::kSpellCount; ++spell)
-        names.insert(tables::spellName(spell));
-    names.remove(tables::itemName(0x00)); // the empty slot is no content
-    names.remove(QString());
-    return names;
+        things.insert(tables::spellName(spell, language), {-1, spell});
+    return things;
+}
+
+// Texts of both languages as one row of a _data table each.
+void addLanguageRows()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Japanese") << Language::Japanese;
+    QTest::newRow("English") << Language::English;
+}
+
+QString unknownPlace(Language language)
+{
+    return tables::placeName(9, language);
 }
 
 QString withoutSuffix(const QString &text, const QString &suffix)
@@ -44,18 +64,23 @@ QString withoutSuffix(const QString &text, const QString &suffix)
 
 } // namespace
 
+Q_DECLARE_METATYPE(tables::Language)
+
 class WorldTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void outOfRangeIndexesGiveEmptyTexts();
+    void keyItemsAreDistinctButTheShardPair_data() { addLanguageRows(); }
     void keyItemsAreDistinctButTheShardPair();
+    void chestPlacesAreDistinctPlacesOfTheGame_data() { addLanguageRows(); }
     void chestPlacesAreDistinctPlacesOfTheGame();
     void chestListsHoldTheirChestsInLineOrder_data();
     void chestListsHoldTheirChestsInLineOrder();
     void everyChestHoldsMoneyAnItemOrASpell();
     void destinationsNameTheirPlaces_data();
     void destinationsNameTheirPlaces();
+    void captionsNameThingsOfTheGame_data();
     void captionsNameThingsOfTheGame();
 };
 
@@ -71,22 +96,24 @@ void WorldTextsTest::outOfRangeIndexesGiveEmptyTexts()
 
 void WorldTextsTest::keyItemsAreDistinctButTheShardPair()
 {
+    QFETCH(Language, language);
     QSet<QString> distinct;
     for (int index = 0; index < tables::kKeyItemCount; ++index) {
-        QVERIFY2(!tables::keyItemName(index).isEmpty(), qPrintable(QString::number(index)));
-        distinct.insert(tables::keyItemName(index));
+        QVERIFY2(!tables::keyItemName(index, language).isEmpty(), qPrintable(QString::number(index)));
+        distinct.insert(tables::keyItemName(index, language));
     }
-    QCOMPARE(tables::keyItemName(3), tables::keyItemName(4));
+    QCOMPARE(tables::keyItemName(3, language), tables::keyItemName(4, language));
     QCOMPARE(distinct.size(), tables::kKeyItemCount - 1);
 }
 
 void WorldTextsTest::chestPlacesAreDistinctPlacesOfTheGame()
 {
-    const QSet<QString> places = allPlaceNames();
+    QFETCH(Language, language);
+    const QSet<QString> places = allPlaceNames(language);
     QSet<QString> labels;
     for (int list = 0; list < tables::kChestPlaceCount; ++list) {
-        const QString label = tables::chestPlaceLabel(list);
-        QVERIFY2(places.contains(label) && label != QStringLiteral("不明"), qPrintable(label));
+        const QString label = tables::chestPlaceLabel(list, language);
+        QVERIFY2(places.contains(label) && label != unknownPlace(language), qPrintable(label));
         labels.insert(label);
     }
     QCOMPARE(labels.size(), tables::kChestPlaceCount);
@@ -152,33 +179,55 @@ void WorldTextsTest::chestListsHoldTheirChestsInLineOrder()
     QFETCH(QList<int>, chests);
     QList<int> inFile;
     for (const tables::TsvRow &row : tables::readTsv(QStringLiteral(":/data/chests.tsv"))) {
-        QCOMPARE(row.fields.size(), 2);
+        QCOMPARE(row.fields.size(), 3); // the list, the Japanese and the English content
         if (tables::parseKey(row.fields.first()) == list)
             inFile.append(tables::parseKey(row.key));
     }
     QCOMPARE(inFile, chests);
 }
 
+// Each chest names the same thing in both languages: the same amount of money, or the same item or spell.
 void WorldTextsTest::everyChestHoldsMoneyAnItemOrASpell()
 {
-    const QString currency = tables::currencyName();
-    QVERIFY(!currency.isEmpty());
-    const QRegularExpression money(QStringLiteral("^[1-9][0-9]*") + QRegularExpression::escape(currency) +
-                                   QLatin1Char('$'));
-    const QSet<QString> things = itemAndSpellNames();
+    struct Money {
+        Language language;
+        QRegularExpression pattern;
+    };
+    const QList<Money> money = {
+        {Language::Japanese,
+         QRegularExpression(QStringLiteral("^([1-9][0-9]*)") +
+                            QRegularExpression::escape(tables::currencyName(Language::Japanese)) +
+                            QLatin1Char('$'))},
+        {Language::English,
+         QRegularExpression(QStringLiteral("^([1-9][0-9]*) ") +
+                            QRegularExpression::escape(tables::currencyName(Language::English)) +
+                            QLatin1Char('$'))},
+    };
+    const QHash<QString, Thing> japanese = itemsAndSpells(Language::Japanese);
+    const QHash<QString, Thing> english = itemsAndSpells(Language::English);
     int moneyLines = 0;
     for (int chest = 0; chest < tables::kChestCount; ++chest) {
-        const QString content = tables::chestContent(chest);
-        if (money.match(content).hasMatch())
+        const QString content = tables::chestContent(chest, Language::Japanese);
+        const QString translated = tables::chestContent(chest, Language::English);
+        const QByteArray label = QStringLiteral("%1: %2 / %3").arg(chest).arg(content, translated).toUtf8();
+        const QRegularExpressionMatch amount = money.at(0).pattern.match(content);
+        if (amount.hasMatch()) {
             ++moneyLines;
-        else
-            QVERIFY2(things.contains(content), qPrintable(QStringLiteral("%1: %2").arg(chest).arg(content)));
+            const QRegularExpressionMatch translatedAmount = money.at(1).pattern.match(translated);
+            QVERIFY2(translatedAmount.hasMatch(), label.constData());
+            QCOMPARE(translatedAmount.captured(1), amount.captured(1));
+            continue;
+        }
+        QVERIFY2(japanese.contains(content) && english.contains(translated), label.constData());
+        QCOMPARE(english.value(translated).item, japanese.value(content).item);
+        QCOMPARE(english.value(translated).spell, japanese.value(content).spell);
     }
     QCOMPARE(moneyLines, 37);
 }
 
 void WorldTextsTest::destinationsNameTheirPlaces_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<int>("destination");
     QTest::addColumn<int>("place");
     const QList<int> places = {0,   1,   2,   122, 22,  27,  32,  40,  43,  51,  59,  72,  89,  64,  106, 119,
@@ -186,46 +235,76 @@ void WorldTextsTest::destinationsNameTheirPlaces_data()
                                247, 307, 259, 253, 265, 361, 281, 291, 299, 326, 330, 344, 428, 350, 356, 359,
                                225, 276, 378, 387, 393, 311, 414, 422, 434, 466, 476, 495, 505, 71};
     QCOMPARE(places.size(), tables::kDestinationCount);
-    for (int destination = 0; destination < places.size(); ++destination)
-        QTest::newRow(qPrintable(QString::number(destination))) << destination << places.at(destination);
+    for (const Language language : {Language::Japanese, Language::English}) {
+        for (int destination = 0; destination < places.size(); ++destination) {
+            QTest::addRow("%s %d", language == Language::English ? "en" : "ja", destination)
+                << language << destination << places.at(destination);
+        }
+    }
 }
 
 // A destination reads like the place it leads to, except the four presets whose place the game names
 // otherwise.
 void WorldTextsTest::destinationsNameTheirPlaces()
 {
+    QFETCH(Language, language);
     QFETCH(int, destination);
     QFETCH(int, place);
-    const QString name = tables::destinationName(destination);
-    const QString placeName = tables::placeName(quint16(place));
+    const QString name = tables::destinationName(destination, language);
+    const QString placeName = tables::placeName(quint16(place), language);
     if (destination == 6 || destination == 12 || destination == 21 || destination == 39) {
         QVERIFY(!name.isEmpty());
         QVERIFY(name != placeName);
-        QVERIFY(name != QStringLiteral("不明"));
+        QVERIFY(name != unknownPlace(language));
     } else {
         QCOMPARE(name, placeName);
     }
-    const QStringList worldMaps = {QStringLiteral("第1世界"), QStringLiteral("第2世界"),
-                                   QStringLiteral("第3世界")};
+    const QStringList worldMaps =
+        language == Language::English
+            ? QStringList{QStringLiteral("World 1"), QStringLiteral("World 2"), QStringLiteral("World 3")}
+            : QStringList{QStringLiteral("第1世界"), QStringLiteral("第2世界"), QStringLiteral("第3世界")};
     if (destination < worldMaps.size())
         QCOMPARE(name, worldMaps.at(destination));
 }
 
+void WorldTextsTest::captionsNameThingsOfTheGame_data()
+{
+    QTest::addColumn<Language>("language");
+    // How each caption words the name it is built around, and how the place of that name reads.
+    QTest::addColumn<QString>("ruinsCaption");
+    QTest::addColumn<QString>("ruinsPlace");
+    QTest::addColumn<QString>("monsterCaption");
+    QTest::addColumn<QString>("timerCaption");
+    QTest::addColumn<QString>("castlePlace");
+    QTest::newRow("Japanese") << Language::Japanese << QStringLiteral("遺跡へ行ける")
+                              << QStringLiteral("の遺跡") << QStringLiteral("を倒した")
+                              << QStringLiteral("城：残り時間") << QStringLiteral("城");
+    QTest::newRow("English") << Language::English << QStringLiteral(" Ruins open") << QStringLiteral(" Ruins")
+                             << QStringLiteral(" defeated") << QStringLiteral(" Castle timer")
+                             << QStringLiteral(" Castle");
+}
+
 void WorldTextsTest::captionsNameThingsOfTheGame()
 {
-    QVERIFY(!tables::ridingBirdName().isEmpty());
-    const QSet<QString> places = allPlaceNames();
+    QFETCH(Language, language);
+    QFETCH(QString, ruinsCaption);
+    QFETCH(QString, ruinsPlace);
+    QFETCH(QString, monsterCaption);
+    QFETCH(QString, timerCaption);
+    QFETCH(QString, castlePlace);
+    QVERIFY(!tables::ridingBirdName(language).isEmpty());
+    const QSet<QString> places = allPlaceNames(language);
 
-    const QString ruins = withoutSuffix(tables::ruinsAccessCaption(), QStringLiteral("遺跡へ行ける"));
+    const QString ruins = withoutSuffix(tables::ruinsAccessCaption(language), ruinsCaption);
     QVERIFY(!ruins.isEmpty());
-    QVERIFY2(places.contains(ruins + QStringLiteral("の遺跡")), qPrintable(ruins));
+    QVERIFY2(places.contains(ruins + ruinsPlace), qPrintable(ruins));
 
-    const QString monster = withoutSuffix(tables::monsterDefeatedCaption(), QStringLiteral("を倒した"));
-    QVERIFY2(!monster.isEmpty() && allMonsterNames().contains(monster), qPrintable(monster));
+    const QString monster = withoutSuffix(tables::monsterDefeatedCaption(language), monsterCaption);
+    QVERIFY2(!monster.isEmpty() && allMonsterNames(language).contains(monster), qPrintable(monster));
 
-    const QString castle = withoutSuffix(tables::castleTimerCaption(), QStringLiteral("城：残り時間"));
+    const QString castle = withoutSuffix(tables::castleTimerCaption(language), timerCaption);
     QVERIFY(!castle.isEmpty());
-    QVERIFY2(places.contains(castle + QStringLiteral("城")), qPrintable(castle));
+    QVERIFY2(places.contains(castle + castlePlace), qPrintable(castle));
 }
 
 QTEST_GUILESS_MAIN(WorldTextsTest)
