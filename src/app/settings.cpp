@@ -99,7 +99,8 @@ EditorSettings EditorSettings::read(const QString &path)
     }
     settings.endGroup();
     settings.beginGroup(kInterfaceSection);
-    result.language = tables::languageOfCode(settings.value(kLanguageKey).toString()).value_or(result.language);
+    result.language =
+        tables::languageOfCode(settings.value(kLanguageKey).toString()).value_or(result.language);
     return result;
 }
 

@@ -52,13 +52,14 @@ Run srm(const QString &dir, const QStringList &arguments, const QByteArray &inpu
     return run;
 }
 
-// A run of aldervale-srm with its standard input from /dev/zero or closed, its time and the most memory it
-// held. Without sanitizers (whose shadow memory needs a vast address space) it also runs under a 256 MiB
-// address-space limit.
+// A run of aldervale-srm with its standard input from /dev/zero or closed, its time (on the clock and on
+// the processor, which a busy machine does not stretch) and the most memory it held. Without sanitizers
+// (whose shadow memory needs a vast address space) it also runs under a 256 MiB address-space limit.
 enum class Input { Inherited, Zero, Closed };
 struct MeasuredRun {
     int exitCode = -1;
     qint64 milliseconds = 0;
+    qint64 processorMilliseconds = 0;
     long maxResidentKiB = 0;
     QByteArray err;
 };
@@ -112,6 +113,8 @@ MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input 
     if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
         return {};
     run.milliseconds = timer.elapsed();
+    const auto ms = [](const timeval &t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    run.processorMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.maxResidentKiB = usage.ru_maxrss;
     return run;
@@ -1017,7 +1020,10 @@ void AldervaleSrmTest::endlessOrClosedInputIsRefusedAtOnce()
                                         Input(input));
     QVERIFY2(run.err.contains(message), run.err.constData());
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.milliseconds < 1000, qPrintable(QStringLiteral("took %1 ms").arg(run.milliseconds)));
+    // Reading on would take the processor for good; the clock gets slack for a loaded machine.
+    QVERIFY2(run.processorMilliseconds < 1000,
+             qPrintable(QStringLiteral("took %1 ms of processor time").arg(run.processorMilliseconds)));
+    QVERIFY2(run.milliseconds < 10000, qPrintable(QStringLiteral("took %1 ms").arg(run.milliseconds)));
     QVERIFY2(rlim_t(run.maxResidentKiB) * 1024 < kMemoryLimit,
              qPrintable(QStringLiteral("held %1 KiB").arg(run.maxResidentKiB)));
     QCOMPARE(fixtures::readFile(file), sample());
