@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,9 @@ struct EditorSettings {
     // Files last opened or saved, newest first (their own group of the file, "Recent").
     QStringList recentFiles;
     static constexpr int kRecentFileCount = 8;
+    // The size the selection dialog last closed at (its own group, "SelectionDialog"); invalid when
+    // none is kept.
+    QSize selectionDialogSize;
 
     // Every option at its default.
     EditorSettings();
