@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the editor (Release) and starts it on FILE, or on a fresh copy of the bundled sample save.
+# Builds the editor and aldervale-srm (Release), says where aldervale-srm is, and starts the editor on
+# FILE, or on a fresh copy of the bundled sample save.
 # Without a display it writes pictures of the pages instead and says where they are.
 set -euo pipefail
 
@@ -8,7 +9,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALDERVALE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target aldervale-editor
+cmake --build "$build" --target aldervale-editor aldervale-srm
+echo "Command-line tool: $build/src/aldervale-srm"
 
 file="${1:-}"
 if [ -z "$file" ]; then

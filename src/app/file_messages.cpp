@@ -2,13 +2,15 @@
 
 #include "save/save_file.h"
 
-QString loadFailureText(const save::LoadResult &result)
+QString loadFailureText(const save::LoadResult &result, FileOrigin origin)
 {
     switch (result.error) {
     case save::LoadError::None:
         break;
     case save::LoadError::Missing:
-        return QStringLiteral("前回開いたファイルが存在しません");
+        if (origin == FileOrigin::Remembered)
+            return QStringLiteral("前回開いたファイルが存在しません");
+        return QStringLiteral("ファイル %1 が見つかりません").arg(result.path);
     case save::LoadError::Unreadable:
         return QStringLiteral("ファイル %1 は開けません").arg(result.path);
     case save::LoadError::TooShort:
@@ -38,6 +40,16 @@ QString writeFailureText(const save::WriteResult &result)
 QString noSaveText()
 {
     return QStringLiteral("セーブデータがありません");
+}
+
+QString noFileOpenHintText()
+{
+    return QStringLiteral("ファイル > 開く (Ctrl+O) で .srm ファイルを開くか、ここにドロップしてください");
+}
+
+QString noSaveInFileText()
+{
+    return QStringLiteral("このファイルにはセーブデータがありません");
 }
 
 QString cannotOpenThatText()

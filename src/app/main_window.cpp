@@ -16,12 +16,15 @@
 #include "pages/party/party_page.h"
 #include "pages/world/world_page.h"
 #include "save/slot_layout.h"
+#include "widgets/selection_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -55,6 +59,11 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     m_hints = new StatusHints(this, statusBar());
+    // Which save is shown, at the right of the status bar; the hints keep the rest.
+    m_slotLabel = new QLabel(statusBar());
+    m_slotLabel->setObjectName(QStringLiteral("SlotLabel"));
+    m_slotLabel->hide();
+    statusBar()->addPermanentWidget(m_slotLabel);
     // Whatever shows an edited byte follows the image.
     connect(m_document, &SaveDocument::slotEdited, this, [this](int slot, int begin, int end) {
         if (slot != m_document->currentSlot())
@@ -74,11 +83,12 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
     m_recentFiles = options.recentFiles;
     rebuildRecentMenu();
+    SelectionDialog::setRememberedSize(options.selectionDialogSize);
     m_menus.autoRead->setChecked(options.autoRead);
     if (options.autoRead) {
         // A path that fails to load stays remembered, so the next start reports it again.
         m_document->setFilePath(options.autoReadFile);
-        loadFile(options.autoReadFile);
+        loadFile(options.autoReadFile, FileOrigin::Remembered);
     }
     m_menus.backUp->setChecked(options.backUp);
     m_menus.doubleClick->setChecked(options.confirmByDoubleClick);
@@ -112,6 +122,7 @@ void MainWindow::writeSettings()
     settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
     settings.recentFiles = m_recentFiles;
     settings.language = m_language;
+    settings.selectionDialogSize = SelectionDialog::rememberedSize();
     settings.write(m_settings.writePath);
 }
 
@@ -231,8 +242,17 @@ void MainWindow::buildPages()
     m_revertAllButton->setFixedSize(kRevertAllButtonSize);
     connect(m_revertAllButton, &QPushButton::clicked, this, &MainWindow::revertVisiblePage);
 
+    // What the window says where it has no pages to show.
+    m_emptyText = new QLabel(central);
+    m_emptyText->setObjectName(QStringLiteral("EmptyText"));
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setWordWrap(true);
+    m_emptyText->setContentsMargins(24, 24, 24, 24);
+    m_emptyText->setForegroundRole(QPalette::PlaceholderText);
+
     grid->addWidget(m_pageControl, 0, 0);
     grid->addWidget(m_revertAllButton, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(m_emptyText, 0, 0);
     grid->setRowStretch(0, 1);
 
     for (QWidget *widget :
@@ -242,7 +262,17 @@ void MainWindow::buildPages()
         widget->setSizePolicy(policy);
         widget->hide();
     }
+    m_emptyText->setText(noFileOpenHintText());
     setCentralWidget(central);
+}
+
+void MainWindow::showPageArea(const QString &emptyText)
+{
+    const bool pages = emptyText.isEmpty();
+    m_pageControl->setVisible(pages);
+    m_revertAllButton->setVisible(pages);
+    m_emptyText->setText(emptyText);
+    m_emptyText->setVisible(!pages);
 }
 
 void MainWindow::setUnattended(bool unattended)
@@ -268,14 +298,15 @@ void MainWindow::openFile(const QString &path)
         loadFile(path);
 }
 
-bool MainWindow::loadFile(const QString &path)
+bool MainWindow::loadFile(const QString &path, FileOrigin origin)
 {
     const save::LoadResult result = m_document->load(path);
     if (!result.ok()) {
-        warn(loadFailureText(result));
+        warn(loadFailureText(result, origin));
         return false;
     }
     m_openDialogFile = path;
+    clearChangedOnDiskNote();
 
     for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
         m_menus.saveSlots[s]->setEnabled(m_document->working().isSlotValid(s));
@@ -288,8 +319,7 @@ bool MainWindow::loadFile(const QString &path)
         return false;
     }
 
-    m_pageControl->show();
-    m_revertAllButton->show();
+    showPageArea(QString());
     m_menus.save->setEnabled(true);
     chooseSlot(firstValid);
     watchFile(path);
@@ -302,8 +332,7 @@ bool MainWindow::loadFile(const QString &path)
 
 void MainWindow::showNoFile()
 {
-    m_pageControl->hide();
-    m_revertAllButton->hide();
+    showPageArea(noSaveInFileText());
     m_menus.save->setEnabled(false);
     m_openDialogFile.clear();
     m_document->clearImages();
@@ -372,19 +401,19 @@ void MainWindow::updateSlotEntries()
         menu->setEnabled(shown);
     m_menus.clearSlot->setEnabled(shown);
     m_menus.importSlot->setEnabled(shown);
+    m_slotLabel->setText(m_menus.saveSlots[current]->text());
+    m_slotLabel->setVisible(shown);
 }
 
 void MainWindow::showSlotsAfterChange(int slot)
 {
     if (slot >= 0) {
-        m_pageControl->show();
-        m_revertAllButton->show();
+        showPageArea(QString());
         chooseSlot(slot);
         return;
     }
     // The file stays open with no save in it: it can still be saved, or the clearing undone.
-    m_pageControl->hide();
-    m_revertAllButton->hide();
+    showPageArea(noSaveInFileText());
     updateSlotEntries();
 }
 
@@ -481,6 +510,7 @@ bool MainWindow::saveFile()
     // The save replaced the file: watch the new one.
     watchFile(m_document->filePath());
     rememberRecent(m_document->filePath());
+    clearChangedOnDiskNote();
     return true;
 }
 
@@ -502,6 +532,7 @@ bool MainWindow::saveFileAs(const QString &path)
     }
     // The window edits the new file from here on.
     m_openDialogFile = path;
+    clearChangedOnDiskNote();
     watchFile(path);
     updateTitle();
     rememberRecent(path);
@@ -640,10 +671,8 @@ void MainWindow::fileChangedOnDisk(const QString &path)
     if (m_askingAboutChange || !m_menus.save->isEnabled())
         return;
     if (hasUnsavedEdits()) {
-        statusBar()->showMessage(
-            QStringLiteral(
-                "ファイル %1 は他のプログラムによって変更されました。保存するときに上書きするか確認します")
-                .arg(path));
+        m_changedOnDiskNote = changedOnDiskNote(path);
+        statusBar()->showMessage(m_changedOnDiskNote);
         return;
     }
     m_askingAboutChange = true;
@@ -651,6 +680,23 @@ void MainWindow::fileChangedOnDisk(const QString &path)
     m_askingAboutChange = false;
     if (reloadIt)
         reload();
+}
+
+QString MainWindow::changedOnDiskNote(const QString &path) const
+{
+    const QString note = QStringLiteral("%1 が他のプログラムで変更されました（保存時に確認します）");
+    // The file's name, shortened in the middle where the whole line would not fit beside the slot.
+    const QFontMetrics metrics = statusBar()->fontMetrics();
+    const int slotRoom = m_slotLabel->isVisibleTo(this) ? m_slotLabel->sizeHint().width() + 16 : 0;
+    const int room = statusBar()->width() - slotRoom - 16 - metrics.horizontalAdvance(note.arg(QString()));
+    return note.arg(metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, std::max(room, 0)));
+}
+
+void MainWindow::clearChangedOnDiskNote()
+{
+    if (!m_changedOnDiskNote.isEmpty() && statusBar()->currentMessage() == m_changedOnDiskNote)
+        statusBar()->clearMessage();
+    m_changedOnDiskNote.clear();
 }
 
 bool MainWindow::hasUnsavedEdits() const

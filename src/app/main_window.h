@@ -3,6 +3,7 @@
 // app/: the window around the pages: menus, the page list, revert-all, status-bar hints, settings,
 // the About box, screenshots and main().
 
+#include "app/file_messages.h"
 #include "app/main_menus.h"
 #include "app/settings.h"
 #include "save/save_image.h"
@@ -12,6 +13,7 @@
 #include <array>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class EditorPage;
@@ -67,8 +69,11 @@ private:
     void showHistory(bool show);
 
     // Loads path and shows its first valid slot; on failure keeps what was shown.
-    bool loadFile(const QString &path);
+    bool loadFile(const QString &path, FileOrigin origin = FileOrigin::Named);
+    // After a file without a save: nothing open, and the empty window says why.
     void showNoFile();
+    // The pages, or in their place a line saying why there are none (emptyText not empty).
+    void showPageArea(const QString &emptyText);
     void chooseSlot(int slot);
     // The slot entries follow which slots hold a save; then slot is shown, or none when it is -1.
     void showSlotsAfterChange(int slot);
@@ -92,6 +97,10 @@ private:
     // Watching the open file for writes by other programs.
     void watchFile(const QString &path);
     void fileChangedOnDisk(const QString &path);
+    // The status-bar line about such a change, fitted to the status bar; gone once the file is
+    // saved, reloaded or another is opened.
+    QString changedOnDiskNote(const QString &path) const;
+    void clearChangedOnDiskNote();
     // Whether the working image of an open file differs from the file as loaded or saved.
     bool hasUnsavedEdits() const;
     // The title names the open file and marks unsaved edits.
@@ -127,11 +136,14 @@ private:
 
     FileWatch *m_fileWatch = nullptr;
     bool m_askingAboutChange = false;
+    QString m_changedOnDiskNote;
 
     MainMenus m_menus;
 
     QTabWidget *m_pageControl = nullptr;
     QPushButton *m_revertAllButton = nullptr;
+    QLabel *m_emptyText = nullptr;
+    QLabel *m_slotLabel = nullptr;
     std::array<EditorPage *, 3> m_pages{}; // in tab order
     StatusHints *m_hints = nullptr;
     HistoryWindow *m_history = nullptr;

@@ -4,6 +4,7 @@
 #include "app/changes_dialog.h"
 #include "app/import_slot_dialog.h"
 #include "app/main_window.h"
+#include "app/status_hints.h"
 #include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
 #include "pages/character/job_level_dialog.h"
@@ -20,10 +21,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 namespace {
@@ -126,6 +130,27 @@ bool grabHistory(MainWindow &window, const QString &dir)
     pages->setCurrentIndex(0);
     return ok;
 }
+// A window of its own with no file open, as the editor first starts; its options go to a scratch file.
+bool grabEmptyWindow(const QString &dir)
+{
+    QTemporaryDir scratch;
+    MainWindow empty(scratch.filePath(QStringLiteral("empty.ini")));
+    empty.setUnattended(true);
+    empty.show();
+    const bool ok = grabTo(empty, QDir(dir).filePath(QStringLiteral("window-empty.png")));
+    empty.close();
+    return ok;
+}
+
+// The status bar with the longest hint beside the shown slot's name.
+bool grabStatusBar(MainWindow &window, const QString &dir)
+{
+    QStatusBar *bar = window.statusBar();
+    bar->showMessage(StatusHints::hintFor(QStringLiteral("ButtonStatus2")));
+    const bool ok = grabTo(*bar, QDir(dir).filePath(QStringLiteral("window-statusbar.png")));
+    bar->clearMessage();
+    return ok;
+}
 } // namespace
 
 bool writeScreenshots(MainWindow &window, const QString &dir)
@@ -177,6 +202,19 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         ok = grabDialog(dialog, dir, QStringLiteral("-position")) && ok;
     }
     {
+        // Looking for a sword by part of its name.
+        SelectionDialog dialog(&window);
+        dialog.showList(SelectionDialog::List::Items);
+        dialog.setWindowTitle(QStringLiteral("装備：右手"));
+        dialog.setIdentifier(save::readEquipment(document->workingSlot(), document->currentCharacter(),
+                                                 save::EquipmentSlot::RightHand));
+        if (auto *filter = dialog.findChild<QLineEdit *>(QStringLiteral("EditFilter")))
+            filter->setText(QStringLiteral("丸"));
+        else
+            ok = false;
+        ok = grabDialog(dialog, dir, QStringLiteral("-filtered")) && ok;
+    }
+    {
         NameEntryDialog dialog(&window);
         ok = grabDialog(dialog, dir) && ok;
     }
@@ -201,5 +239,7 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
     }
     ok = grabHistory(window, dir) && ok;
     ok = grabSlotManagement(window, dir) && ok;
+    ok = grabStatusBar(window, dir) && ok;
+    ok = grabEmptyWindow(dir) && ok;
     return ok;
 }

@@ -12,6 +12,9 @@ const QString kSection = QStringLiteral("Option");
 const QString kRecentSection = QStringLiteral("Recent");
 const QString kInterfaceSection = QStringLiteral("Interface");
 const QString kLanguageKey = QStringLiteral("Language");
+const QString kSelectionDialogSection = QStringLiteral("SelectionDialog");
+// Sizes beyond any screen are no size the dialog ever had.
+constexpr int kLargestDialogSide = 16384;
 
 // Every key of the settings file, in the order it is written, with its default.
 struct SettingsKey {
@@ -101,6 +104,14 @@ EditorSettings EditorSettings::read(const QString &path)
     settings.beginGroup(kInterfaceSection);
     result.language =
         tables::languageOfCode(settings.value(kLanguageKey).toString()).value_or(result.language);
+    settings.beginGroup(kSelectionDialogSection);
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = settings.value(QStringLiteral("Width")).toString().toInt(&widthOk);
+    const int height = settings.value(QStringLiteral("Height")).toString().toInt(&heightOk);
+    if (widthOk && heightOk && width > 0 && height > 0 && width <= kLargestDialogSide &&
+        height <= kLargestDialogSide)
+        result.selectionDialogSize = QSize(width, height);
     return result;
 }
 
@@ -139,6 +150,12 @@ bool EditorSettings::write(const QString &path) const
     settings.beginGroup(kInterfaceSection);
     settings.setValue(kLanguageKey, tables::languageCode(language));
     settings.endGroup();
+    if (selectionDialogSize.isValid()) {
+        settings.beginGroup(kSelectionDialogSection);
+        settings.setValue(QStringLiteral("Width"), selectionDialogSize.width());
+        settings.setValue(QStringLiteral("Height"), selectionDialogSize.height());
+        settings.endGroup();
+    }
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

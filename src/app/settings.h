@@ -2,6 +2,7 @@
 
 #include "app/interface_language.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ struct EditorSettings {
     static constexpr int kRecentFileCount = 8;
     // The texts' language (group "Interface", Language=ja or en); Japanese unless chosen.
     InterfaceLanguage language = InterfaceLanguage::Japanese;
+    // The size the selection dialog last closed at (its own group, "SelectionDialog"); invalid when
+    // none is kept.
+    QSize selectionDialogSize;
 
     // Every option at its default.
     EditorSettings();

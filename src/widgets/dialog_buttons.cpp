@@ -11,6 +11,10 @@ QHBoxLayout *makeOkCancelRow(QDialog *dialog, const QString &cancelName, const Q
     auto *row = new QHBoxLayout;
     QPushButton *cancel = makePushButton(cancelName, QStringLiteral("キャンセル"), dialog);
     QPushButton *ok = makePushButton(okName, QStringLiteral("OK"), dialog);
+    // Return confirms the dialog wherever the focus is, except on キャンセル itself, which it presses.
+    ok->setAutoDefault(true);
+    ok->setDefault(true);
+    cancel->setAutoDefault(true);
     row->addStretch();
     row->addWidget(cancel);
     row->addWidget(ok);

@@ -230,6 +230,12 @@ void NumberEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    // Select all and type replaces the value.
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
     // Copy, cut, paste, undo and every other Ctrl+character are rejected like any other character
     // the field does not take; the context menu still pastes.
     if (isCharacterWithControl(event)) {

@@ -12,6 +12,22 @@ namespace {
 // Room a window manager's frame and title bar take around a dialog.
 constexpr int kFrameAllowanceWidth = 16;
 constexpr int kFrameAllowanceHeight = 48;
+
+// The screen the dialog will show on: its parent's, else the primary one.
+const QScreen *dialogScreen(const QDialog *dialog)
+{
+    const QWidget *anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
+    return anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+}
+
+// The most a dialog's frame may take of its screen.
+QSize roomFor(const QDialog *dialog)
+{
+    const QScreen *screen = dialogScreen(dialog);
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen->availableGeometry().size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+}
 } // namespace
 
 ScreenFittingArea::ScreenFittingArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
@@ -25,12 +41,7 @@ void ScreenFittingArea::fitDialog(QDialog *dialog)
 {
     const QSize natural = widget()->sizeHint();
     setMinimumSize(natural);
-    const QWidget *anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
-    const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize room =
-        screen->availableGeometry().size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+    const QSize room = roomFor(dialog);
     dialog->layout()->activate();
     const QSize whole = dialog->layout()->totalSizeHint();
     const int tooTall = std::max(0, whole.height() - room.height());
@@ -56,5 +67,7 @@ void layOutFittingDialog(QDialog *dialog, QWidget *content, QBoxLayout *buttons,
     layout->addWidget(area, 1);
     layout->addLayout(buttons);
     area->fitDialog(dialog);
-    dialog->setFixedSize(dialog->sizeHint().expandedTo(designedSize));
+    // The size it was drawn at only where the screen has room for it: on a small screen the content
+    // scrolls instead, and the buttons stay in view.
+    dialog->setFixedSize(dialog->sizeHint().expandedTo(designedSize.boundedTo(roomFor(dialog))));
 }

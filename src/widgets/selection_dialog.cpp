@@ -7,10 +7,14 @@
 #include "widgets/push_button.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -18,6 +22,39 @@ namespace {
 constexpr int kIdentifierRows = 256;
 constexpr QSize kDesignedSize(249, 281);
 constexpr int kCountToggleValue = 99;
+// Room a window manager's frame and title bar take around the dialog.
+constexpr QSize kFrameAllowance(16, 48);
+
+// Each row keeps the forms the filter compares with: its text folded, and its identifier as two
+// lower-case hexadecimal digits (none in the destination list, whose answer is the row).
+constexpr int kFoldedTextRole = Qt::UserRole;
+constexpr int kHexRole = Qt::UserRole + 1;
+
+QSize g_rememberedSize;
+
+// What the filter compares: compatibility forms (full-width letters and digits, half-width kana)
+// made plain, case ignored, and hiragana as katakana, so "こけ" finds "コケネズミ".
+QString foldForFilter(const QString &text)
+{
+    QString folded = text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+    for (QChar &c : folded) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3041 && u <= 0x3096) || u == 0x309D || u == 0x309E)
+            c = QChar(char16_t(u + 0x60));
+    }
+    return folded;
+}
+
+bool isHexDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 SelectionDialog::SelectionDialog(QWidget *parent)
@@ -26,14 +63,26 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("捕らえているモンスター"));
 
-    m_monsters = makeList(QStringLiteral("ListBox1"), kIdentifierRows,
-                          [](int row) { return tables::monsterName(static_cast<quint8>(row)); });
-    m_items = makeList(QStringLiteral("ListBox2"), kIdentifierRows,
-                       [](int row) { return tables::itemName(static_cast<quint8>(row)); });
-    m_abilities = makeList(QStringLiteral("ListBox3"), tables::kAbilityRowCount, [](int row) {
-        return tables::abilityName(static_cast<quint8>(tables::abilityIdentifierOfRow(row)));
-    });
-    m_destinations = makeList(QStringLiteral("ListBox4"), tables::kDestinationCount, tables::destinationName);
+    const auto rowIsIdentifier = [](int row) { return row; };
+    m_monsters = makeList(
+        QStringLiteral("ListBox1"), kIdentifierRows,
+        [](int row) { return tables::monsterName(static_cast<quint8>(row)); }, rowIsIdentifier);
+    m_items = makeList(
+        QStringLiteral("ListBox2"), kIdentifierRows,
+        [](int row) { return tables::itemName(static_cast<quint8>(row)); }, rowIsIdentifier);
+    m_abilities = makeList(
+        QStringLiteral("ListBox3"), tables::kAbilityRowCount,
+        [](int row) { return tables::abilityName(static_cast<quint8>(tables::abilityIdentifierOfRow(row))); },
+        tables::abilityIdentifierOfRow);
+    m_destinations =
+        makeList(QStringLiteral("ListBox4"), tables::kDestinationCount, tables::destinationName, nullptr);
+
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("EditFilter"));
+    m_filter->setPlaceholderText(QStringLiteral("名前か番号で絞り込み"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->installEventFilter(this);
+    connect(m_filter, &QLineEdit::textChanged, this, &SelectionDialog::applyFilter);
 
     m_identifierLabel = new QLabel(QStringLiteral("種類"), this);
     m_identifierLabel->setObjectName(QStringLiteral("Label1"));
@@ -53,11 +102,11 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button1"), QStringLiteral("Button2"));
     m_cancel = findChild<QPushButton *>(QStringLiteral("Button1"));
     m_ok = findChild<QPushButton *>(QStringLiteral("Button2"));
-    // Return takes the highlighted row, as in any list picker.
-    m_ok->setDefault(true);
 
-    // The list on top; below it the identifier field beside キャンセル and OK, then the count field.
+    // The filter and the list on top; below them the identifier field beside キャンセル and OK, then
+    // the count field.
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_filter);
     for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations})
         layout->addWidget(list, 1);
     buttons->insertWidget(0, m_identifierLabel);
@@ -73,10 +122,14 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     connect(m_count, &NumberEdit::doubleClicked, this,
             [this] { m_count->setValue(m_count->value() == kCountToggleValue ? 0 : kCountToggleValue); });
 
+    // Typing goes to the filter first; Down goes on into the list.
+    m_filter->setFocus();
+    setSizeGripEnabled(true);
     fitSize();
 }
 
-QListWidget *SelectionDialog::makeList(const QString &name, int rows, QString (*text)(int row))
+QListWidget *SelectionDialog::makeList(const QString &name, int rows, QString (*text)(int row),
+                                       int (*identifier)(int row))
 {
     auto *list = new QListWidget(this);
     list->setObjectName(name);
@@ -88,8 +141,12 @@ QListWidget *SelectionDialog::makeList(const QString &name, int rows, QString (*
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int row = 0; row < rows; ++row)
-        list->addItem(text(row));
+    for (int row = 0; row < rows; ++row) {
+        auto *item = new QListWidgetItem(text(row), list);
+        item->setData(kFoldedTextRole, foldForFilter(item->text()));
+        if (identifier)
+            item->setData(kHexRole, QStringLiteral("%1").arg(identifier(row), 2, 16, QLatin1Char('0')));
+    }
     // Room for two columns of the widest text.
     list->setMinimumWidth(2 * columnWidth(list) + 2 * list->frameWidth());
     list->hide();
@@ -111,8 +168,11 @@ void SelectionDialog::showList(List list)
                                                     {List::Items, m_items},
                                                     {List::Abilities, m_abilities},
                                                     {List::Destinations, m_destinations}};
-    for (const auto &[kind, widget] : lists)
+    for (const auto &[kind, widget] : lists) {
         widget->setVisible(kind == list);
+        if (kind == list)
+            setTabOrder(m_filter, widget);
+    }
     const bool byIdentifier = list != List::Destinations;
     m_identifierLabel->setVisible(byIdentifier);
     m_identifier->setVisible(byIdentifier);
@@ -186,8 +246,93 @@ void SelectionDialog::followIdentifier()
     m_following = false;
 }
 
+QListWidget *SelectionDialog::shownList() const
+{
+    for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations}) {
+        if (!list->isHidden())
+            return list;
+    }
+    return nullptr;
+}
+
+void SelectionDialog::applyFilter()
+{
+    const QString folded = foldForFilter(m_filter->text().trimmed());
+    // "0x2e" asks for identifiers alone; bare hexadecimal digits match identifiers and names.
+    const QStringView afterPrefix = QStringView(folded).mid(2);
+    const bool identifierOnly =
+        folded.startsWith(QLatin1String("0x")) && (afterPrefix.isEmpty() || isHexDigits(afterPrefix));
+    const QString hex = identifierOnly ? afterPrefix.toString() : (isHexDigits(folded) ? folded : QString());
+    for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations}) {
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            const QVariant identifier = item->data(kHexRole);
+            const bool byIdentifier = identifier.isValid() && (identifierOnly || !hex.isEmpty()) &&
+                                      identifier.toString().contains(hex);
+            const bool byText = !identifierOnly && item->data(kFoldedTextRole).toString().contains(folded);
+            list->setRowHidden(row, !(byIdentifier || byText));
+        }
+    }
+    QListWidget *list = shownList();
+    if (!list)
+        return;
+    QListWidgetItem *selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
+    if ((!selected || selected->isHidden()) && !folded.isEmpty()) {
+        // The first match becomes the choice, so that Return takes what the filter found.
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->isRowHidden(row)) {
+                list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                selected = list->item(row);
+                break;
+            }
+        }
+    }
+    if (selected && !selected->isHidden())
+        list->scrollToItem(selected);
+}
+
+void SelectionDialog::enterList()
+{
+    QListWidget *list = shownList();
+    if (!list)
+        return;
+    list->setFocus(Qt::TabFocusReason);
+    QListWidgetItem *current = list->currentItem();
+    if (current && !current->isHidden())
+        return;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->isRowHidden(row)) {
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    }
+}
+
+void SelectionDialog::setRememberedSize(const QSize &size)
+{
+    g_rememberedSize = size;
+}
+
+QSize SelectionDialog::rememberedSize()
+{
+    return g_rememberedSize;
+}
+
+void SelectionDialog::done(int result)
+{
+    g_rememberedSize = size();
+    QDialog::done(result);
+}
+
 bool SelectionDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_PageDown) {
+            enterList();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Resize) {
         for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations}) {
             if (watched == list->viewport())
@@ -208,8 +353,11 @@ int SelectionDialog::columnWidth(const QListWidget *list)
 
 void SelectionDialog::fitColumns(QListWidget *list)
 {
-    // Two columns across the list; wider only if a text would not fit.
-    const int width = qMax(list->viewport()->width() / 2, columnWidth(list));
+    // At least two columns across the list, more as the dialog is widened; wider only if a text would
+    // not fit.
+    const int widest = columnWidth(list);
+    const int columns = qMax(2, list->viewport()->width() / qMax(1, widest));
+    const int width = qMax(list->viewport()->width() / columns, widest);
     const int height = qMax(list->sizeHintForRow(0), list->fontMetrics().height() + 2);
     if (list->gridSize() != QSize(width, height))
         list->setGridSize(QSize(width, height));
@@ -217,7 +365,14 @@ void SelectionDialog::fitColumns(QListWidget *list)
 
 void SelectionDialog::fitSize()
 {
-    setFixedSize(kDesignedSize.expandedTo(minimumSizeHint()));
+    const QSize smallest = kDesignedSize.expandedTo(minimumSizeHint());
+    setMinimumSize(smallest);
+    QSize wanted = g_rememberedSize.isValid() ? g_rememberedSize.expandedTo(smallest) : smallest;
+    // A size remembered from a larger screen is cut to this one.
+    const QWidget *anchor = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - kFrameAllowance).expandedTo(smallest);
+    resize(wanted);
 }
 
 void SelectionDialog::prepare(List list, const QString &caption, bool confirmByDoubleClick)

@@ -8,13 +8,15 @@
 
 class NumberEdit;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 // The modal picker for one identifier: four fixed lists (monsters, items, abilities,
-// destinations) of which the caller shows one, a hexadecimal identifier field kept in step with
-// the lists, an optional count field, OK and Cancel. It never touches the save: callers preset it
-// and read it back after OK. The static choose... functions run the whole round for a caller.
+// destinations) of which the caller shows one, a filter field above it, a hexadecimal identifier
+// field kept in step with the lists, an optional count field, OK and Cancel. It never touches the
+// save: callers preset it and read it back after OK. The static choose... functions run the whole
+// round for a caller. It can be resized and opens at the size it last closed at.
 class SelectionDialog : public QDialog {
     Q_OBJECT
 
@@ -45,6 +47,11 @@ public:
     // Selected row of the destination list, -1 when no row is selected.
     int selectedDestination() const;
 
+    // The size every use of the dialog opens at (an invalid size: its smallest), and the size it
+    // last closed at. Shared by the whole program; the window keeps it between runs.
+    static void setRememberedSize(const QSize &size);
+    static QSize rememberedSize();
+
     // Shows list (not Destinations) preset to an identifier; the chosen identifier on OK.
     static std::optional<quint8> chooseIdentifier(QWidget *parent, List list, const QString &caption,
                                                   quint8 preset, bool confirmByDoubleClick);
@@ -57,23 +64,33 @@ public:
     static std::optional<int> chooseDestination(QWidget *parent, const QString &caption,
                                                 bool confirmByDoubleClick);
 
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What every choose... round starts with.
     void prepare(List list, const QString &caption, bool confirmByDoubleClick);
-    QListWidget *makeList(const QString &name, int rows, QString (*text)(int row));
+    QListWidget *makeList(const QString &name, int rows, QString (*text)(int row),
+                          int (*identifier)(int row));
     void takeIdentifierFromRow(QListWidget *list);
     void followIdentifier();
     static int columnWidth(const QListWidget *list);
     void fitColumns(QListWidget *list);
     void fitSize();
+    // Hides the rows of every list that do not match the filter text; the shown list then selects
+    // its first match when its selected row was hidden.
+    void applyFilter();
+    // From the filter field into the shown list, onto a row that is not hidden.
+    void enterList();
+    QListWidget *shownList() const;
 
     QListWidget *m_monsters = nullptr;
     QListWidget *m_items = nullptr;
     QListWidget *m_abilities = nullptr;
     QListWidget *m_destinations = nullptr;
+    QLineEdit *m_filter = nullptr;
     QLabel *m_identifierLabel = nullptr;
     NumberEdit *m_identifier = nullptr;
     QLabel *m_countLabel = nullptr;

@@ -11,6 +11,7 @@ class FileMessagesTest : public QObject {
 private slots:
     void errorsAreWordedAsShown_data();
     void errorsAreWordedAsShown();
+    void onlyTheRememberedFileIsMissingFromLastTime();
 };
 
 void FileMessagesTest::errorsAreWordedAsShown_data()
@@ -22,7 +23,7 @@ void FileMessagesTest::errorsAreWordedAsShown_data()
     using save::LoadError;
     using save::WriteError;
     QTest::newRow("missing") << true << int(LoadError::Missing) << "/saves/gone.srm"
-                             << "前回開いたファイルが存在しません";
+                             << "ファイル /saves/gone.srm が見つかりません";
     QTest::newRow("unreadable") << true << int(LoadError::Unreadable) << "/saves/セーブ データ.srm"
                                 << "ファイル /saves/セーブ データ.srm は開けません";
     QTest::newRow("too short") << true << int(LoadError::TooShort) << "/saves/short.srm"
@@ -56,6 +57,20 @@ void FileMessagesTest::errorsAreWordedAsShown()
         result.failedPath = path;
         QCOMPARE(writeFailureText(result), text);
     }
+}
+
+void FileMessagesTest::onlyTheRememberedFileIsMissingFromLastTime()
+{
+    save::LoadResult result;
+    result.error = save::LoadError::Missing;
+    result.path = QStringLiteral("/saves/gone.srm");
+    QCOMPARE(loadFailureText(result, FileOrigin::Remembered),
+             QStringLiteral("前回開いたファイルが存在しません"));
+    QCOMPARE(loadFailureText(result, FileOrigin::Named),
+             QStringLiteral("ファイル /saves/gone.srm が見つかりません"));
+    // Other failures read the same whichever way the path came.
+    result.error = save::LoadError::TooShort;
+    QCOMPARE(loadFailureText(result, FileOrigin::Remembered), loadFailureText(result, FileOrigin::Named));
 }
 
 QTEST_APPLESS_MAIN(FileMessagesTest)

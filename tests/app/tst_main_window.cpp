@@ -68,6 +68,8 @@ private slots:
     void fileChangedByAnotherProgramIsNotOverwrittenUnasked();
     void watcherOffersToReloadAnUneditedFile();
     void watcherOnlyNotesAChangeUnderUnsavedEdits();
+    void changeNoteGoesWithTheNextSaveReloadOrOpen_data();
+    void changeNoteGoesWithTheNextSaveReloadOrOpen();
 
     void hintsShowOverButtonsAndClearOverBackground();
     void everyHintedNameIsOneControl();
@@ -392,7 +394,7 @@ void MainWindowTest::failedLoadKeepsWhatIsShown_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("short file") << "short.srm" << QByteArray(8000, '\1')
                                 << "ファイルのサイズが8192バイトに足りません";
-    QTest::newRow("missing file") << "" << QByteArray() << "前回開いたファイルが存在しません";
+    QTest::newRow("missing file") << "" << QByteArray() << "ファイル %1 が見つかりません";
 }
 
 void MainWindowTest::failedLoadKeepsWhatIsShown()
@@ -417,7 +419,7 @@ void MainWindowTest::failedLoadKeepsWhatIsShown()
     QVERIFY(warning);
     auto &answer = *warning;
     VERIFY_MODAL_ANSWERED(answer);
-    QCOMPARE(answer.text(), message);
+    QCOMPARE(answer.text(), message.contains(QLatin1String("%1")) ? message.arg(bad) : message);
     QCOMPARE(window->document()->filePath(), good);
     QCOMPARE(window->document()->currentSlot(), 1);
     QCOMPARE(fixtures::byteAt(window->document()->working().bytes(), 0x10, 1), quint8(0xEE));
@@ -735,9 +737,58 @@ void MainWindowTest::watcherOnlyNotesAChangeUnderUnsavedEdits()
 
     auto unexpected = support::pressOkOnNextMessageBox();
     replaceFile(path, withByteFlipped(sample, 0x1C00));
-    QTRY_VERIFY(statusBar->currentMessage().contains(path));
+    QTRY_COMPARE(statusBar->currentMessage(),
+                 QStringLiteral("edited.srm が他のプログラムで変更されました（保存時に確認します）"));
     QVERIFY(!unexpected.answered());
     QCOMPARE(quint8(window->document()->working().bytes()[0x600]), quint8(0x42));
+}
+
+void MainWindowTest::changeNoteGoesWithTheNextSaveReloadOrOpen_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("save") << "save";
+    QTest::newRow("reload") << "reload";
+    QTest::newRow("open") << "open";
+}
+
+void MainWindowTest::changeNoteGoesWithTheNextSaveReloadOrOpen()
+{
+    QFETCH(QString, next);
+    // A long name: the line still fits the status bar beside the slot, the name shortened.
+    const QString path =
+        copyOfSample(QStringLiteral("a save with a rather long name that goes on and on and on.srm"));
+    const QByteArray sample = fixtures::readFile(path);
+    auto window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->openFile(path);
+    window->document()->edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0x600, 0x42); });
+    FIND_CHILD(statusBar, QStatusBar, window.get(), "StatusBar1");
+    FIND_CHILD(slotLabel, QLabel, window.get(), "SlotLabel");
+
+    const QByteArray foreign = withByteFlipped(sample, 0x1C00);
+    replaceFile(path, foreign);
+    QTRY_VERIFY(statusBar->currentMessage().contains(QStringLiteral("他のプログラムで変更されました")));
+    const QString note = statusBar->currentMessage();
+    QVERIFY2(statusBar->fontMetrics().horizontalAdvance(note) <= slotLabel->x() - 8, qPrintable(note));
+    QVERIFY(note.startsWith(QStringLiteral("a save")));
+
+    if (next == QLatin1String("save")) {
+        auto overwrite = pressOnNextModal(QStringLiteral("上書き"));
+        window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+        VERIFY_MODAL_ANSWERED(overwrite);
+    } else if (next == QLatin1String("reload")) {
+        // The edit taken back, the next change is offered for reloading.
+        window->findChild<QAction *>(QStringLiteral("Undo1"))->trigger();
+        auto reload = pressOnNextModal(QStringLiteral("読み込み直す"));
+        replaceFile(path, withByteFlipped(foreign, 0x1C01));
+        VERIFY_MODAL_ANSWERED(reload);
+    } else {
+        auto discard = pressOnNextModal(QStringLiteral("保存しない"));
+        window->openFile(copyOfSample(QStringLiteral("other.srm")));
+        VERIFY_MODAL_ANSWERED(discard);
+    }
+    QCOMPARE(statusBar->currentMessage(), QString());
 }
 
 void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()

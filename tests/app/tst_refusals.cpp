@@ -79,7 +79,7 @@ void RefusalsTest::refusedOpenWarnsAndTouchesNothing_data()
     QTest::addColumn<QString>("message"); // %1 stands for the path
     QTest::newRow("missing, Japanese name") << "セーブ データ.srm"
                                             << "missing"
-                                            << "前回開いたファイルが存在しません";
+                                            << "ファイル %1 が見つかりません";
     QTest::newRow("a folder, name with a newline") << "line\nbreak.srm"
                                                    << "folder"
                                                    << "ファイル %1 は開けません";

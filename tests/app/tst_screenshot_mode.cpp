@@ -51,8 +51,9 @@ void ScreenshotModeTest::badFileFailsFastWithTheWarningOnStderr_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
+    // Named on the command line: the path it names, not the remembered file's message.
     QTest::newRow("missing") << "missing"
-                             << "前回開いたファイルが存在しません";
+                             << "ファイル %1 が見つかりません";
     QTest::newRow("short") << "short"
                            << "ファイルのサイズが8192バイトに足りません";
     QTest::newRow("huge") << "huge"

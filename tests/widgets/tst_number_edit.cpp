@@ -72,6 +72,8 @@ private slots:
     void typingIsFilteredAndHeld_data();
     void typingIsFilteredAndHeld();
     void clipboardShortcutsAreRejected();
+    void selectAllThenTypingReplacesTheValue_data();
+    void selectAllThenTypingReplacesTheValue();
     void contextMenuPasteIsHeld_data();
     void contextMenuPasteIsHeld();
     void shownTextIsTheStoredValue_data();
@@ -186,12 +188,42 @@ void NumberEditTest::clipboardShortcutsAreRejected()
 {
     m_edit->setText(QStringLiteral("12"));
     QGuiApplication::clipboard()->setText(QStringLiteral("77"));
-    for (const Qt::Key key : {Qt::Key_V, Qt::Key_X, Qt::Key_C, Qt::Key_Z, Qt::Key_A}) {
+    for (const Qt::Key key : {Qt::Key_V, Qt::Key_X, Qt::Key_C, Qt::Key_Z}) {
         m_edit->selectAll();
         QTest::keyClick(m_edit, key, Qt::ControlModifier);
         QCOMPARE(m_edit->text(), QStringLiteral("12"));
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("77"));
+}
+
+void NumberEditTest::selectAllThenTypingReplacesTheValue_data()
+{
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("decimal") << false << "123"
+                             << "7" << 7;
+    QTest::newRow("hexadecimal") << true << "1F"
+                                 << "a0" << 0xA0;
+}
+
+void NumberEditTest::selectAllThenTypingReplacesTheValue()
+{
+    QFETCH(bool, hex);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    m_edit->setAsHex(hex);
+    m_edit->setText(before);
+    // The cursor in the middle of the number, nothing selected.
+    m_edit->setCursorPosition(1);
+    QVERIFY(!m_edit->hasSelectedText());
+
+    QTest::keyClick(m_edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(m_edit->selectedText(), before);
+    QTest::keyClicks(m_edit, typed);
+    QCOMPARE(m_edit->value(), value);
 }
 
 void NumberEditTest::contextMenuPasteIsHeld_data()

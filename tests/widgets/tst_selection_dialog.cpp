@@ -4,9 +4,13 @@
 #include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using List = SelectionDialog::List;
@@ -24,12 +28,61 @@ bool rowOnScreen(const QListWidget *list, int row)
     return list->viewport()->rect().contains(list->visualItemRect(list->item(row)).center());
 }
 
+// Types text as a user would: ASCII on the keyboard, everything else committed by the input method.
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(widget, &commit);
+    }
+}
+
+QList<int> visibleRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->isRowHidden(row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QList<int> rowRange(int first, int last)
+{
+    QList<int> rows;
+    for (int row = first; row <= last; ++row)
+        rows.append(row);
+    return rows;
+}
+
+const char *listName(List list)
+{
+    switch (list) {
+    case List::Monsters:
+        return "ListBox1";
+    case List::Items:
+        return "ListBox2";
+    case List::Abilities:
+        return "ListBox3";
+    case List::Destinations:
+        break;
+    }
+    return "ListBox4";
+}
+
 } // namespace
 
 class SelectionDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+
     void designedState();
     void listsHoldTheTableTexts();
     void abilityRowGivesIdentifier_data();
@@ -49,7 +102,20 @@ private slots:
     void destinationIsTheSelectedRow();
     void cancelReturnsNothing_data();
     void cancelReturnsNothing();
+
+    void filterHidesRowsThatDoNotMatch_data();
+    void filterHidesRowsThatDoNotMatch();
+    void filteredRowsKeepTheirEntries();
+    void keyboardFindsAndTakesARow_data();
+    void keyboardFindsAndTakesARow();
+    void sizeIsRememberedBetweenUses();
 };
+
+void SelectionDialogTest::init()
+{
+    // Each test starts from the dialog's own size.
+    SelectionDialog::setRememberedSize(QSize());
+}
 
 void SelectionDialogTest::designedState()
 {
@@ -426,6 +492,167 @@ void SelectionDialogTest::cancelReturnsNothing()
         nullptr, List::Monsters, QStringLiteral("捕らえているモンスター"), 0x12, true);
     VERIFY_MODAL_ANSWERED(answer);
     QCOMPARE(chosen, std::nullopt);
+}
+
+void SelectionDialogTest::filterHidesRowsThatDoNotMatch_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("visible");
+
+    const int items = int(List::Items);
+    QTest::newRow("a whole name") << items << "霧断丸" << QList<int>{0x2E};
+    QTest::newRow("part of a name") << items << "霧断" << QList<int>{0x2E};
+    QTest::newRow("one kanji in several names")
+        << items << "丸" << QList<int>{0x2B, 0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x85};
+    QTest::newRow("white space around it") << items << " 霧断　" << QList<int>{0x2E};
+    QTest::newRow("hiragana finds katakana") << items << "ろっど" << rowRange(0x31, 0x37);
+    QTest::newRow("half-width katakana") << items << "ﾛｯﾄﾞ" << rowRange(0x31, 0x37);
+    QTest::newRow("identifier") << items << "2e" << QList<int>{0x2E};
+    QTest::newRow("identifier in upper case with 0x") << items << "0x2E" << QList<int>{0x2E};
+    QTest::newRow("identifier in full-width digits") << items << "２Ｅ" << QList<int>{0x2E};
+    QTest::newRow("part of identifiers")
+        << items << "0xf" << rowRange(0xF0, 0xFF) + QList<int>{0x0F, 0x1F, 0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x7F,
+                                                               0x8F, 0x9F, 0xAF, 0xBF, 0xCF, 0xDF, 0xEF};
+    QTest::newRow("0x alone") << items << "0x" << rowRange(0, 255);
+    QTest::newRow("nothing typed") << items << "" << rowRange(0, 255);
+    QTest::newRow("no such name") << items << "存在しない名前" << QList<int>{};
+    QTest::newRow("monsters by hiragana") << int(List::Monsters) << "こけ" << QList<int>{0x00};
+    // Ability rows stand for identifiers 0x00-0x4D, then 0x80 onward.
+    QTest::newRow("ability by identifier") << int(List::Abilities) << "0x80" << QList<int>{78};
+    QTest::newRow("destinations by name") << int(List::Destinations) << "風鳴き" << QList<int>{5, 8};
+    // A destination is a row, not an identifier: a digit finds names only.
+    QTest::newRow("destinations have no identifiers") << int(List::Destinations) << "1" << QList<int>{0};
+}
+
+void SelectionDialogTest::filterHidesRowsThatDoNotMatch()
+{
+    QFETCH(int, list);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, visible);
+
+    SelectionDialog dialog;
+    dialog.showList(List(list));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    FIND_CHILD(filter, QLineEdit, &dialog, QStringLiteral("EditFilter"));
+    FIND_CHILD(shown, QListWidget, &dialog, QLatin1String(listName(List(list))));
+    QVERIFY(filter->isVisible());
+    QVERIFY(filter->geometry().bottom() < shown->geometry().top()); // above the list
+    typeInto(filter, typed);
+    std::sort(visible.begin(), visible.end());
+    QCOMPARE(visibleRows(shown), visible);
+}
+
+void SelectionDialogTest::filteredRowsKeepTheirEntries()
+{
+    SelectionDialog dialog;
+    dialog.showList(List::Items);
+    dialog.setIdentifier(0x07);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    FIND_CHILD(filter, QLineEdit, &dialog, QStringLiteral("EditFilter"));
+    FIND_CHILD(items, QListWidget, &dialog, QStringLiteral("ListBox2"));
+    typeInto(filter, QStringLiteral("丸"));
+
+    // Hidden, not removed: row n is still entry n, and a click on a match chooses its identifier.
+    QCOMPARE(items->count(), 256);
+    for (int id = 0; id < 256; ++id)
+        QCOMPARE(items->item(id)->text(), tables::itemName(quint8(id)));
+    // The preset row went out of sight, so the first match is the choice.
+    QCOMPARE(selectedRow(items), 0x2B);
+    QCOMPARE(dialog.identifier(), 0x2B);
+    support::clickRow(items, 0x85);
+    QCOMPARE(dialog.identifier(), 0x85);
+    QVERIFY(rowOnScreen(items, 0x85));
+
+    // Emptying the filter shows every row again and keeps the choice.
+    filter->clear();
+    QCOMPARE(visibleRows(items).size(), 256);
+    QCOMPARE(selectedRow(items), 0x85);
+    QCOMPARE(dialog.identifier(), 0x85);
+}
+
+void SelectionDialogTest::keyboardFindsAndTakesARow_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("an item by name") << int(List::Items) << "霧断" << 0x2E;
+    QTest::newRow("a monster in hiragana") << int(List::Monsters) << "こけね" << 0x00;
+    QTest::newRow("a destination") << int(List::Destinations) << "地下迷宮" << 8;
+}
+
+void SelectionDialogTest::keyboardFindsAndTakesARow()
+{
+    QFETCH(int, list);
+    QFETCH(QString, typed);
+    QFETCH(int, chosen);
+
+    QString focusAtOpen;
+    QString focusAfterDown;
+    auto answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        focusAtOpen = QApplication::focusWidget()->objectName();
+        typeInto(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        focusAfterDown = QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    std::optional<int> result;
+    if (List(list) == List::Destinations)
+        result = SelectionDialog::chooseDestination(nullptr, QStringLiteral("位置"), true);
+    else if (const auto identifier =
+                 SelectionDialog::chooseIdentifier(nullptr, List(list), QStringLiteral("選択"), 0x07, true))
+        result = *identifier;
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(focusAtOpen, QStringLiteral("EditFilter"));
+    QCOMPARE(focusAfterDown, QLatin1String(listName(List(list))));
+    QCOMPARE(result, std::optional<int>(chosen));
+}
+
+void SelectionDialogTest::sizeIsRememberedBetweenUses()
+{
+    QSize enlarged;
+    {
+        SelectionDialog dialog;
+        dialog.showList(List::Items);
+        dialog.showCount(1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.maximumSize() != dialog.minimumSize()); // resizable
+        FIND_CHILD(items, QListWidget, &dialog, QStringLiteral("ListBox2"));
+        const QSize listBefore = items->size();
+        enlarged = dialog.size() + QSize(160, 120);
+        dialog.resize(enlarged);
+        QTRY_COMPARE(dialog.size(), enlarged);
+        // The list takes the room.
+        QCOMPARE(items->size(), listBefore + QSize(160, 120));
+        dialog.accept();
+    }
+    QCOMPARE(SelectionDialog::rememberedSize(), enlarged);
+    {
+        // Another use, another list: the same size.
+        SelectionDialog dialog;
+        dialog.showList(List::Destinations);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), enlarged);
+        dialog.reject();
+    }
+    {
+        // A remembered size never makes the dialog smaller than its contents need, nor larger than the
+        // screen.
+        SelectionDialog::setRememberedSize(QSize(20, 20));
+        SelectionDialog small;
+        small.showList(List::Items);
+        QCOMPARE(small.size(), small.minimumSize());
+        SelectionDialog::setRememberedSize(QSize(9000, 9000));
+        SelectionDialog huge;
+        huge.showList(List::Items);
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(huge.width() <= screen.width() && huge.height() <= screen.height());
+    }
 }
 
 QTEST_MAIN(SelectionDialogTest)

@@ -77,9 +77,11 @@ JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
     }
     layout->addLayout(grid);
 
-    QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
+    // Made in the order they stand, which is the Tab order: the dialog opens with the focus on JLVMAX,
+    // not on キャンセル, so that Return confirms it.
     QPushButton *levelMax = makePushButton(QStringLiteral("Button1"), QStringLiteral("JLVMAX"), this);
     QPushButton *apMax = makePushButton(QStringLiteral("Button4"), QStringLiteral("APMAX"), this);
+    QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
     buttons->insertWidget(1, levelMax);
     buttons->insertWidget(2, apMax);
     layout->addSpacing(8);

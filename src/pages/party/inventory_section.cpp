@@ -8,9 +8,11 @@
 #include "widgets/selection_dialog.h"
 #include "widgets/text_cells.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -72,6 +74,8 @@ InventorySection::InventorySection(SaveDocument *document, QWidget *parent) : Ed
     m_list->setMinimumSize(width, kVisibleLines * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { editLine(m_list->row(item)); });
+    // The keyboard's way to the same dialog: Return or F2 on the current line.
+    m_list->installEventFilter(this);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -113,6 +117,20 @@ void InventorySection::fill()
     }
     if (first >= 0)
         emit model->dataChanged(model->index(first, 0), model->index(last, 0), {Qt::DisplayRole});
+}
+
+bool InventorySection::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const bool opens = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (opens &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2)) {
+            editLine(m_list->currentRow());
+            return true;
+        }
+    }
+    return EditorSection::eventFilter(watched, event);
 }
 
 void InventorySection::editLine(int position)

@@ -23,6 +23,7 @@ public:
 protected:
     // Every line from the working image.
     void fill() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void editLine(int position);

@@ -47,6 +47,10 @@ PartyListsSection::PartyListsSection(SaveDocument *document, QWidget *parent)
     QPushButton *allKeyItems = makeRowButton(QStringLiteral("ButtonParty2"), QStringLiteral("全て"), this);
     connect(allJobs, &QPushButton::clicked, this, [this] { m_jobs.cycle(); });
     connect(allKeyItems, &QPushButton::clicked, this, [this] { m_keyItems.cycle(); });
+    // Tab reaches each "全て" before its list, in the order they stand.
+    setTabOrder(allJobs, m_jobs.list());
+    setTabOrder(m_jobs.list(), allKeyItems);
+    setTabOrder(allKeyItems, m_keyItems.list());
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -62,6 +63,9 @@ private slots:
     void tidyClearsByItemOrCount();
     void dialogEditsOneLine_data();
     void dialogEditsOneLine();
+    void keysOpenTheLineDialog_data();
+    void keysOpenTheLineDialog();
+    void tabReachesEachAllButtonBeforeItsList();
     void revertRestoresBothArrays();
     void fillCountCycles();
 
@@ -285,6 +289,67 @@ void PartyPageTest::dialogEditsOneLine()
     const QByteArray saved = m_session->saveAndReadBack();
     QCOMPARE(byteAt(saved, 0x145), quint8(0x00));
     QCOMPARE(byteAt(saved, 0x245), quint8(7));
+}
+
+void PartyPageTest::keysOpenTheLineDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier);
+}
+
+void PartyPageTest::keysOpenTheLineDialog()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x140 + 9, QByteArray(1, char(0x2E)));
+    setBytesAt(image, 0x240 + 9, QByteArray(1, char(3)));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *list = m_session->control<QListWidget>("ListBoxParty");
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentRow(9);
+
+    bool preset = false;
+    support::ModalAnswer answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
+        preset = dialog->identifier() == 0x2E && dialog->count() == 3;
+        dialog->setIdentifier(0x30);
+        support::press(dialog, QStringLiteral("Button2"));
+    });
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    VERIFY_MODAL_ANSWERED(answer);
+    QVERIFY(preset);
+    const QByteArray saved = m_session->saveAndReadBack();
+    QCOMPARE(byteAt(saved, 0x140 + 9), quint8(0x30));
+    QCOMPARE(byteAt(saved, 0x240 + 9), quint8(3));
+}
+
+void PartyPageTest::tabReachesEachAllButtonBeforeItsList()
+{
+    QVERIFY(m_session->open(fixtures::makePartyPageImage(), support::PartyPage));
+    auto *first = m_session->control<QPushButton>("ButtonItem1");
+    first->setFocus(Qt::TabFocusReason);
+    // Every stop of the Tab key until it comes back round.
+    QStringList stops{first->objectName()};
+    for (int step = 0; step < 100; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+        stops << QApplication::focusWidget()->objectName();
+    }
+    const auto follows = [&](const QString &button, const QString &list) {
+        const qsizetype at = stops.indexOf(button);
+        return at >= 0 && stops.value(at + 1) == list;
+    };
+    QVERIFY2(follows(QStringLiteral("ButtonParty1"), QStringLiteral("CheckListBoxParty1")),
+             qPrintable(stops.join(u' ')));
+    QVERIFY2(follows(QStringLiteral("ButtonParty2"), QStringLiteral("CheckListBoxParty2")),
+             qPrintable(stops.join(u' ')));
+    QVERIFY2(stops.indexOf(QStringLiteral("ButtonItem1")) < stops.indexOf(QStringLiteral("ListBoxParty")),
+             qPrintable(stops.join(u' ')));
 }
 
 void PartyPageTest::revertRestoresBothArrays()
