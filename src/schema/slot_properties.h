@@ -86,7 +86,8 @@ struct Property {
     }
     // What the fill buttons put into the element; 0 when they leave it alone.
     quint32 fillValue(int element = 0) const { return gameMaximumAt ? gameMaximumAt(element) : gameMaximum; }
-    // The field's name in the editor; empty when it has none.
+    // The field's name in the editor, in the language of the installed translation (Japanese without
+    // one); empty when it has none.
     QString caption() const;
 };
 

@@ -24,7 +24,7 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(QStringLiteral("捕らえているモンスター"));
+    setWindowTitle(tr("捕らえているモンスター"));
 
     m_monsters = makeList(QStringLiteral("ListBox1"), kIdentifierRows,
                           [](int row) { return tables::monsterName(static_cast<quint8>(row)); });
@@ -35,14 +35,14 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     });
     m_destinations = makeList(QStringLiteral("ListBox4"), tables::kDestinationCount, tables::destinationName);
 
-    m_identifierLabel = new QLabel(QStringLiteral("種類"), this);
+    m_identifierLabel = new QLabel(tr("種類"), this);
     m_identifierLabel->setObjectName(QStringLiteral("Label1"));
     m_identifier = new NumberEdit(255, this);
     m_identifier->setObjectName(QStringLiteral("NumberEdit1"));
     m_identifier->setAsHex(true);
     m_identifierLabel->setBuddy(m_identifier);
 
-    m_countLabel = new QLabel(QStringLiteral("個数"), this);
+    m_countLabel = new QLabel(tr("個数"), this);
     m_countLabel->setObjectName(QStringLiteral("Label2"));
     m_countLabel->hide();
     m_count = new NumberEdit(255, this);

@@ -43,8 +43,8 @@ PartyListsSection::PartyListsSection(SaveDocument *document, QWidget *parent)
     fitList(m_jobs.list(), kVisibleLines);
     fitList(m_keyItems.list(), kVisibleLines);
 
-    QPushButton *allJobs = makeRowButton(QStringLiteral("ButtonParty1"), QStringLiteral("全て"), this);
-    QPushButton *allKeyItems = makeRowButton(QStringLiteral("ButtonParty2"), QStringLiteral("全て"), this);
+    QPushButton *allJobs = makeRowButton(QStringLiteral("ButtonParty1"), tr("全て"), this);
+    QPushButton *allKeyItems = makeRowButton(QStringLiteral("ButtonParty2"), tr("全て"), this);
     connect(allJobs, &QPushButton::clicked, this, [this] { m_jobs.cycle(); });
     connect(allKeyItems, &QPushButton::clicked, this, [this] { m_keyItems.cycle(); });
 
