@@ -15,18 +15,16 @@
 
 namespace {
 
-// Tall enough for visibleLines lines, wide enough for the longest, counted in full-width cells.
+// Tall enough for visibleLines lines, wide enough for the longest, counted in full-width cells (textWidth).
 void fitList(CheckList *list, int visibleLines)
 {
-    qsizetype longest = 0;
+    int text = 0;
     for (int row = 0; row < list->count(); ++row)
-        longest = std::max(longest, list->item(row)->text().size());
-    const int textWidth = fullWidthCells(list->fontMetrics(), longest);
+        text = std::max(text, textWidth(list->fontMetrics(), list->item(row)->text()));
     const int frame = 2 * list->frameWidth();
     const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                           2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
-    list->setFixedSize(textWidth + indicator + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                           frame + 4,
+    list->setFixedSize(text + indicator + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame + 4,
                        visibleLines * list->sizeHintForRow(0) + frame);
 }
 
