@@ -30,8 +30,8 @@ protected:
         QLabel::mouseReleaseEvent(event);
         const QUrl address = m_address(*this);
         if (!QDesktopServices::openUrl(address)) {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"),
-                            QStringLiteral("%1 を開けるプログラムが見つかりません").arg(address.toString()),
+            QMessageBox box(QMessageBox::Warning, AboutDialog::tr("警告"),
+                            AboutDialog::tr("%1 を開けるプログラムが見つかりません").arg(address.toString()),
                             QMessageBox::Ok, this);
             box.exec();
         }
@@ -60,7 +60,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TInfoForm"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
 
     auto *title = new QLabel(QStringLiteral("Aldervale"), this);
     QFont titleFont = title->font();
@@ -71,7 +71,7 @@ AboutDialog::AboutDialog(QWidget *parent)
         titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto *subtitle = new QLabel(QStringLiteral("セーブデータ改造ツール"), this);
+    auto *subtitle = new QLabel(tr("セーブデータ改造ツール"), this);
 
     auto *facts = new QGridLayout;
     const QString rows[][2] = {

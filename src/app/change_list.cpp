@@ -3,13 +3,19 @@
 #include "schema/slot_json.h"
 #include "schema/slot_properties.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct ChangeList {
+    Q_DECLARE_TR_FUNCTIONS(ChangeList)
+};
 
 QString valueText(const schema::Leaf &leaf, const schema::Value &value)
 {
     switch (leaf.property->kind) {
     case schema::Kind::Flag:
-        return value.number ? QStringLiteral("あり") : QStringLiteral("なし");
+        return value.number ? ChangeList::tr("あり") : ChangeList::tr("なし");
     case schema::Kind::Identifier: {
         const QString name = leaf.property->valueName(value.number);
         return name.trimmed().isEmpty() ? QString::number(value.number) : name;
@@ -35,10 +41,10 @@ QString fieldText(const schema::Leaf &leaf)
     if (property.count > 0) {
         const QString element = leaf.elementName();
         text += QLatin1Char(' ') +
-                (element.trimmed().isEmpty() ? QStringLiteral("%1番目").arg(leaf.element + 1) : element);
+                (element.trimmed().isEmpty() ? ChangeList::tr("%1番目").arg(leaf.element + 1) : element);
     }
     if (property.scope == schema::Scope::Character)
-        text = QStringLiteral("%1人目 %2").arg(leaf.character + 1).arg(text);
+        text = ChangeList::tr("%1人目 %2").arg(leaf.character + 1).arg(text);
     return text;
 }
 
@@ -48,15 +54,15 @@ QStringList describeChanges(const save::SaveImage &from, const save::SaveImage &
 {
     QStringList lines;
     for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
-        const QString prefix = QStringLiteral("セーブデータ%1").arg(slot + 1);
+        const QString prefix = ChangeList::tr("セーブデータ%1").arg(slot + 1);
         const bool wasSave = from.isSlotValid(slot);
         const bool isSave = to.isSlotValid(slot);
         if (wasSave != isSave) {
             lines << QStringLiteral("%1: %2 → %3")
-                         .arg(prefix, wasSave ? QStringLiteral("セーブあり") : QStringLiteral("セーブなし"),
-                              isSave ? QStringLiteral("セーブあり") : QStringLiteral("セーブなし"));
+                         .arg(prefix, wasSave ? ChangeList::tr("セーブあり") : ChangeList::tr("セーブなし"),
+                              isSave ? ChangeList::tr("セーブあり") : ChangeList::tr("セーブなし"));
         } else if (from.marker(slot) != to.marker(slot)) {
-            lines << QStringLiteral("%1: 有効マーカー 0x%2 → 0x%3")
+            lines << ChangeList::tr("%1: 有効マーカー 0x%2 → 0x%3")
                          .arg(prefix)
                          .arg(from.marker(slot), 4, 16, QLatin1Char('0'))
                          .arg(to.marker(slot), 4, 16, QLatin1Char('0'));
@@ -69,7 +75,7 @@ QStringList describeChanges(const save::SaveImage &from, const save::SaveImage &
                               valueText(*difference.leaf, difference.b));
         }
         for (const save::layout::Range &range : schema::unknownDifferences(a, b)) {
-            lines << QStringLiteral("%1 / どの項目にも属さないバイト 0x%2-0x%3")
+            lines << ChangeList::tr("%1 / どの項目にも属さないバイト 0x%2-0x%3")
                          .arg(prefix)
                          .arg(range.begin, 3, 16, QLatin1Char('0'))
                          .arg(range.end - 1, 3, 16, QLatin1Char('0'));
@@ -85,12 +91,12 @@ QStringList describeChanges(const save::SaveImage &from, const save::SaveImage &
         int end = offset + 1;
         while (end < save::SaveImage::kChecksumOffset && x[end] != y[end])
             ++end;
-        lines << QStringLiteral("スロット外のバイト 0x%1-0x%2")
+        lines << ChangeList::tr("スロット外のバイト 0x%1-0x%2")
                      .arg(offset, 4, 16, QLatin1Char('0'))
                      .arg(end - 1, 4, 16, QLatin1Char('0'));
         offset = end;
     }
     if (from.tail() != to.tail())
-        lines << QStringLiteral("8192バイトより後ろのデータ");
+        lines << ChangeList::tr("8192バイトより後ろのデータ");
     return lines;
 }

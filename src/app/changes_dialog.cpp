@@ -17,10 +17,10 @@ ChangesDialog::ChangesDialog(const QString &title, const QString &heading, const
     label->setWordWrap(true);
     auto *list = new QListWidget(this);
     list->setObjectName(QStringLiteral("ChangesList"));
-    list->addItems(lines.isEmpty() ? QStringList{QStringLiteral("違いはありません")} : lines);
+    list->addItems(lines.isEmpty() ? QStringList{tr("違いはありません")} : lines);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection); // lines can be copied
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(tr("閉じる"), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("ChangesClose"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

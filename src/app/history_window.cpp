@@ -8,11 +8,11 @@
 HistoryWindow::HistoryWindow(QUndoStack *stack, QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("履歴"));
+    setWindowTitle(tr("履歴"));
     auto *view = new QUndoView(stack, this);
     view->setObjectName(QStringLiteral("HistoryView"));
     // The first row: the file as it was opened.
-    view->setEmptyLabel(QStringLiteral("開いたとき"));
+    view->setEmptyLabel(tr("開いたとき"));
     // Marks the step the file on disk holds.
     view->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     auto *layout = new QVBoxLayout(this);

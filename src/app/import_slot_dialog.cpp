@@ -21,7 +21,7 @@ QString slotSummary(const save::SaveImage &image, int slot)
                              : QString();
     const quint32 level = schema::property("level").read(data, 0, 0);
     const save::PlayTime time = save::splitPlayTime(schema::property("play_time").read(data, 0, 0));
-    return QStringLiteral("セーブデータ%1　%2　Lv %3　%4:%5")
+    return ImportSlotDialog::tr("セーブデータ%1　%2　Lv %3　%4:%5")
         .arg(slot + 1)
         .arg(name)
         .arg(level)
@@ -33,9 +33,9 @@ ImportSlotDialog::ImportSlotDialog(const save::SaveImage &image, const QString &
     : QDialog(parent), m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ImportSlotDialog"));
-    setWindowTitle(QStringLiteral("他のファイルから取り込む"));
-    auto *label = new QLabel(
-        QStringLiteral("%1 のどのセーブデータを取り込みますか？").arg(QFileInfo(path).fileName()), this);
+    setWindowTitle(tr("他のファイルから取り込む"));
+    auto *label =
+        new QLabel(tr("%1 のどのセーブデータを取り込みますか？").arg(QFileInfo(path).fileName()), this);
     label->setObjectName(QStringLiteral("ImportSlotLabel"));
     m_list->setObjectName(QStringLiteral("ImportSlotList"));
     for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {

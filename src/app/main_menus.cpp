@@ -26,34 +26,34 @@ QAction *addOption(QMenu *menu, const char *name, const QString &text, bool chec
 MainMenus buildMainMenus(QMenuBar *bar)
 {
     MainMenus menus;
-    QMenu *file = bar->addMenu(QStringLiteral("ファイル"));
+    QMenu *file = bar->addMenu(MainMenus::tr("ファイル"));
     file->setObjectName(QStringLiteral("File1"));
-    menus.open = addEntry(file, "Open1", QStringLiteral("開く"));
+    menus.open = addEntry(file, "Open1", MainMenus::tr("開く"));
     menus.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menus.save = addEntry(file, "Save1", QStringLiteral("保存"));
+    menus.save = addEntry(file, "Save1", MainMenus::tr("保存"));
     menus.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menus.save->setEnabled(false);
-    menus.saveAs = addEntry(file, "SaveAs1", QStringLiteral("名前を付けて保存..."));
+    menus.saveAs = addEntry(file, "SaveAs1", MainMenus::tr("名前を付けて保存..."));
     menus.saveAs->setShortcuts(QKeySequence::SaveAs);
     menus.saveAs->setEnabled(false);
     file->addSeparator();
-    menus.changes = addEntry(file, "Changes1", QStringLiteral("変更点を表示"));
+    menus.changes = addEntry(file, "Changes1", MainMenus::tr("変更点を表示"));
     menus.changes->setEnabled(false);
-    menus.compare = addEntry(file, "Compare1", QStringLiteral("ファイルと比較..."));
+    menus.compare = addEntry(file, "Compare1", MainMenus::tr("ファイルと比較..."));
     menus.compare->setEnabled(false);
     file->addSeparator();
-    menus.recent = file->addMenu(QStringLiteral("最近使ったファイル"));
+    menus.recent = file->addMenu(MainMenus::tr("最近使ったファイル"));
     menus.recent->setObjectName(QStringLiteral("RecentMenu"));
     file->addSeparator();
-    menus.exit = addEntry(file, "Exit1", QStringLiteral("終了"));
+    menus.exit = addEntry(file, "Exit1", MainMenus::tr("終了"));
     menus.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *edit = bar->addMenu(QStringLiteral("編集"));
+    QMenu *edit = bar->addMenu(MainMenus::tr("編集"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    menus.undo = addEntry(edit, "Undo1", QStringLiteral("元に戻す"));
+    menus.undo = addEntry(edit, "Undo1", MainMenus::tr("元に戻す"));
     menus.undo->setShortcuts(QKeySequence::Undo);
     menus.undo->setEnabled(false);
-    menus.redo = addEntry(edit, "Redo1", QStringLiteral("やり直し"));
+    menus.redo = addEntry(edit, "Redo1", MainMenus::tr("やり直し"));
     // The platform's redo keys, and Ctrl+Y wherever they lack it.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
@@ -61,13 +61,13 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.redo->setShortcuts(redoKeys);
     menus.redo->setEnabled(false);
     edit->addSeparator();
-    menus.history = addOption(edit, "History1", QStringLiteral("履歴を表示"), false);
+    menus.history = addOption(edit, "History1", MainMenus::tr("履歴を表示"), false);
 
-    QMenu *slotMenu = bar->addMenu(QStringLiteral("データ選択"));
+    QMenu *slotMenu = bar->addMenu(MainMenus::tr("データ選択"));
     slotMenu->setObjectName(QStringLiteral("Data1"));
     const char *const slotNames[] = {"N11", "N21", "N31", "N41"};
     for (int s = 0; s < int(menus.saveSlots.size()); ++s) {
-        QAction *action = addEntry(slotMenu, slotNames[s], QStringLiteral("セーブデータ%1").arg(s + 1));
+        QAction *action = addEntry(slotMenu, slotNames[s], MainMenus::tr("セーブデータ%1").arg(s + 1));
         action->setData(s); // the slot index, as the entry's tag
         action->setCheckable(true);
         action->setEnabled(false);
@@ -81,26 +81,26 @@ MainMenus buildMainMenus(QMenuBar *bar)
         menu->menuAction()->setObjectName(QLatin1String(menuName) + QStringLiteral("Entry"));
         for (int s = 0; s < int(entries.size()); ++s) {
             entries[s] = addEntry(menu, qPrintable(QLatin1String(entryName) + QString::number(s + 1)),
-                                  QStringLiteral("セーブデータ%1").arg(s + 1));
+                                  MainMenus::tr("セーブデータ%1").arg(s + 1));
             entries[s]->setData(s);
         }
         menu->setEnabled(false);
         return menu;
     };
     menus.copySlot =
-        addSlotTargets("CopySlotMenu", QStringLiteral("このスロットをコピー"), "CopyTo", menus.copyTo);
+        addSlotTargets("CopySlotMenu", MainMenus::tr("このスロットをコピー"), "CopyTo", menus.copyTo);
     menus.swapSlot =
-        addSlotTargets("SwapSlotMenu", QStringLiteral("このスロットと入れ替え"), "SwapWith", menus.swapWith);
-    menus.clearSlot = addEntry(slotMenu, "ClearSlot1", QStringLiteral("このスロットを消去"));
+        addSlotTargets("SwapSlotMenu", MainMenus::tr("このスロットと入れ替え"), "SwapWith", menus.swapWith);
+    menus.clearSlot = addEntry(slotMenu, "ClearSlot1", MainMenus::tr("このスロットを消去"));
     menus.clearSlot->setEnabled(false);
-    menus.importSlot = addEntry(slotMenu, "ImportSlot1", QStringLiteral("他のファイルから取り込む..."));
+    menus.importSlot = addEntry(slotMenu, "ImportSlot1", MainMenus::tr("他のファイルから取り込む..."));
     menus.importSlot->setEnabled(false);
 
-    QMenu *options = bar->addMenu(QStringLiteral("オプション"));
+    QMenu *options = bar->addMenu(MainMenus::tr("オプション"));
     options->setObjectName(QStringLiteral("Option1"));
-    menus.autoRead = addOption(options, "srm1", QStringLiteral("srmファイルを自動読込"), false);
-    menus.backUp = addOption(options, "N4", QStringLiteral("バックアップファイルを作成"), false);
-    menus.doubleClick = addOption(options, "N5", QStringLiteral("ダブルクリックで決定"), true);
+    menus.autoRead = addOption(options, "srm1", MainMenus::tr("srmファイルを自動読込"), false);
+    menus.backUp = addOption(options, "N4", MainMenus::tr("バックアップファイルを作成"), false);
+    menus.doubleClick = addOption(options, "N5", MainMenus::tr("ダブルクリックで決定"), true);
     // Named in both languages, so that a player who reads only one finds it.
     QMenu *language = options->addMenu(QStringLiteral("言語 / Language"));
     language->setObjectName(QStringLiteral("LanguageMenu"));
@@ -110,6 +110,6 @@ MainMenus buildMainMenus(QMenuBar *bar)
     languages->addAction(menus.japanese);
     languages->addAction(menus.english);
     options->addSeparator();
-    menus.about = addEntry(options, "About1", QStringLiteral("バージョン情報"));
+    menus.about = addEntry(options, "About1", MainMenus::tr("バージョン情報"));
     return menus;
 }

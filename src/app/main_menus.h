@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <array>
 
 class QAction;
@@ -8,6 +10,9 @@ class QMenuBar;
 
 // The menu bar's entries under their names and captions; the main window connects them.
 struct MainMenus {
+    Q_DECLARE_TR_FUNCTIONS(MainMenus)
+
+public:
     QAction *open = nullptr;
     QAction *save = nullptr;    // disabled until a slot is shown
     QAction *saveAs = nullptr;  // enabled with save

@@ -36,7 +36,11 @@
 #include <cstdio>
 
 namespace {
-const QString kCaption = QStringLiteral("Aldervale セーブデータ改造ツール");
+// A function, not a constant: the text is translated when the window is made.
+QString programCaption()
+{
+    return MainWindow::tr("Aldervale セーブデータ改造ツール");
+}
 } // namespace
 
 MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
@@ -49,7 +53,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
       m_fileWatch(new FileWatch(m_document, this))
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(programCaption());
     setAcceptDrops(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
@@ -141,7 +145,7 @@ void MainWindow::noteUnwritableSettings()
         return;
     m_settingsNoteShown = true;
     statusBar()->showMessage(
-        QStringLiteral("設定ファイル %1 を書き込めないため、オプションの変更は次回の起動に引き継がれません")
+        tr("設定ファイル %1 を書き込めないため、オプションの変更は次回の起動に引き継がれません")
             .arg(QDir::toNativeSeparators(m_settings.writePath)));
 }
 
@@ -180,10 +184,10 @@ void MainWindow::connectHistory()
     connect(stack, &QUndoStack::canUndoChanged, m_menus.undo, &QAction::setEnabled);
     connect(stack, &QUndoStack::canRedoChanged, m_menus.redo, &QAction::setEnabled);
     connect(stack, &QUndoStack::undoTextChanged, this, [this, named](const QString &step) {
-        m_menus.undo->setText(named(QStringLiteral("元に戻す"), step));
+        m_menus.undo->setText(named(MainMenus::tr("元に戻す"), step));
     });
     connect(stack, &QUndoStack::redoTextChanged, this, [this, named](const QString &step) {
-        m_menus.redo->setText(named(QStringLiteral("やり直し"), step));
+        m_menus.redo->setText(named(MainMenus::tr("やり直し"), step));
     });
     connect(m_document, &SaveDocument::stepLocationRequested, this, &MainWindow::showStepLocation);
     connect(m_menus.history, &QAction::toggled, this, &MainWindow::showHistory);
@@ -228,8 +232,7 @@ void MainWindow::buildPages()
     m_pageControl = new QTabWidget(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl"));
     m_pages = {new CharacterPage(m_document), new PartyPage(m_document), new WorldPage(m_document)};
-    const QString titles[] = {QStringLiteral("キャラクタ"), QStringLiteral("パーティ"),
-                              QStringLiteral("その他")};
+    const QString titles[] = {tr("キャラクタ"), tr("パーティ"), tr("その他")};
     for (size_t i = 0; i < m_pages.size(); ++i)
         m_pageControl->addTab(m_pages[i], titles[i]);
     // Steps remember the page they were taken on.
@@ -237,7 +240,7 @@ void MainWindow::buildPages()
     connect(m_pageControl, &QTabWidget::currentChanged, m_document, &SaveDocument::setCurrentPage);
 
     // Sits over the lower right corner of the pages.
-    m_revertAllButton = new QPushButton(QStringLiteral("全て戻す"), central);
+    m_revertAllButton = new QPushButton(tr("全て戻す"), central);
     m_revertAllButton->setObjectName(QStringLiteral("ButtonStatusAll"));
     m_revertAllButton->setFixedSize(kRevertAllButtonSize);
     connect(m_revertAllButton, &QPushButton::clicked, this, &MainWindow::revertVisiblePage);
@@ -288,7 +291,7 @@ void MainWindow::warn(const QString &message)
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("警告"), message, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -343,8 +346,8 @@ void MainWindow::showNoFile()
 
 void MainWindow::openFromDialog()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), m_openDialogFile, QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, QString(), m_openDialogFile,
+                                                      tr("SRMファイル (*.srm);;すべてのファイル (*)"));
     if (path.isEmpty()) {
         warn(cannotOpenThatText());
         return;
@@ -422,25 +425,23 @@ void MainWindow::copySlotTo(int target)
     const int current = m_document->currentSlot();
     if (m_document->working().isSlotValid(target) && !m_unattended && !askToOverwriteSlot(this, target))
         return;
-    m_document->editImage(
-        QStringLiteral("セーブデータ%1をセーブデータ%2にコピー").arg(current + 1).arg(target + 1),
-        [&](save::SaveImage &image) {
-            const save::SaveImage source = image;
-            image.copySlot(source, current, target);
-            return current;
-        });
+    m_document->editImage(tr("セーブデータ%1をセーブデータ%2にコピー").arg(current + 1).arg(target + 1),
+                          [&](save::SaveImage &image) {
+                              const save::SaveImage source = image;
+                              image.copySlot(source, current, target);
+                              return current;
+                          });
 }
 
 void MainWindow::swapSlotWith(int other)
 {
     const int current = m_document->currentSlot();
     // The shown slot follows its data.
-    m_document->editImage(
-        QStringLiteral("セーブデータ%1とセーブデータ%2の入れ替え").arg(current + 1).arg(other + 1),
-        [&](save::SaveImage &image) {
-            image.swapSlots(current, other);
-            return other;
-        });
+    m_document->editImage(tr("セーブデータ%1とセーブデータ%2の入れ替え").arg(current + 1).arg(other + 1),
+                          [&](save::SaveImage &image) {
+                              image.swapSlots(current, other);
+                              return other;
+                          });
 }
 
 void MainWindow::clearSlot()
@@ -448,18 +449,17 @@ void MainWindow::clearSlot()
     const int current = m_document->currentSlot();
     if (!m_unattended && !askToClearSlot(this, current))
         return;
-    m_document->editImage(QStringLiteral("セーブデータ%1の消去").arg(current + 1),
-                          [&](save::SaveImage &image) {
-                              image.clearSlot(current);
-                              return image.firstSaveSlot();
-                          });
+    m_document->editImage(tr("セーブデータ%1の消去").arg(current + 1), [&](save::SaveImage &image) {
+        image.clearSlot(current);
+        return image.firstSaveSlot();
+    });
 }
 
 void MainWindow::importSlot()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("他のファイルから取り込む"), QFileInfo(m_document->filePath()).absolutePath(),
-        QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("他のファイルから取り込む"),
+                                                      QFileInfo(m_document->filePath()).absolutePath(),
+                                                      tr("SRMファイル (*.srm);;すべてのファイル (*)"));
     if (!path.isEmpty())
         importSlotFrom(path);
 }
@@ -480,7 +480,7 @@ void MainWindow::importSlotFrom(const QString &path)
         return;
     const int current = m_document->currentSlot();
     m_document->editImage(
-        QStringLiteral("%1 のセーブデータ%2を取り込み").arg(QFileInfo(path).fileName()).arg(*chosen + 1),
+        tr("%1 のセーブデータ%2を取り込み").arg(QFileInfo(path).fileName()).arg(*chosen + 1),
         [&](save::SaveImage &image) {
             image.copySlot(other.image, *chosen, current);
             return current;
@@ -516,9 +516,8 @@ bool MainWindow::saveFile()
 
 void MainWindow::saveAsFromDialog()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"), m_document->filePath(),
-                                     QStringLiteral("SRMファイル (*.srm);;すべてのファイル (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("名前を付けて保存"), m_document->filePath(),
+                                                      tr("SRMファイル (*.srm);;すべてのファイル (*)"));
     if (!path.isEmpty())
         saveFileAs(path);
 }
@@ -541,17 +540,16 @@ bool MainWindow::saveFileAs(const QString &path)
 
 void MainWindow::showChanges()
 {
-    ChangesDialog::run(
-        this, QStringLiteral("変更点"),
-        QStringLiteral("%1 (ファイル) → 編集中の内容").arg(QFileInfo(m_document->filePath()).fileName()),
-        describeChanges(m_document->reference(), m_document->working()));
+    ChangesDialog::run(this, tr("変更点"),
+                       tr("%1 (ファイル) → 編集中の内容").arg(QFileInfo(m_document->filePath()).fileName()),
+                       describeChanges(m_document->reference(), m_document->working()));
 }
 
 void MainWindow::compareFromDialog()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("ファイルと比較"), QFileInfo(m_document->filePath()).absolutePath(),
-        QStringLiteral("SRMファイル (*.srm *.bak*);;すべてのファイル (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("ファイルと比較"),
+                                                      QFileInfo(m_document->filePath()).absolutePath(),
+                                                      tr("SRMファイル (*.srm *.bak*);;すべてのファイル (*)"));
     if (!path.isEmpty())
         compareWithFile(path);
 }
@@ -563,8 +561,7 @@ void MainWindow::compareWithFile(const QString &path)
         warn(loadFailureText(other));
         return;
     }
-    ChangesDialog::run(this, QStringLiteral("ファイルと比較"),
-                       QStringLiteral("%1 → 編集中の内容").arg(QFileInfo(path).fileName()),
+    ChangesDialog::run(this, tr("ファイルと比較"), tr("%1 → 編集中の内容").arg(QFileInfo(path).fileName()),
                        describeChanges(other.image, m_document->working()));
 }
 
@@ -583,7 +580,7 @@ void MainWindow::rebuildRecentMenu()
     QMenu *menu = m_menus.recent;
     menu->clear();
     if (m_recentFiles.isEmpty()) {
-        QAction *none = menu->addAction(QStringLiteral("（なし）"));
+        QAction *none = menu->addAction(tr("（なし）"));
         none->setObjectName(QStringLiteral("RecentNone"));
         none->setEnabled(false);
         return;
@@ -603,7 +600,7 @@ void MainWindow::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         m_recentFiles.removeAll(path);
         rebuildRecentMenu();
-        warn(QStringLiteral("ファイル %1 は見つかりません。最近使ったファイルから削除しました")
+        warn(tr("ファイル %1 は見つかりません。最近使ったファイルから削除しました")
                  .arg(QDir::toNativeSeparators(path)));
         return;
     }
@@ -643,9 +640,9 @@ void MainWindow::updateTitle()
 {
     if (m_menus.save->isEnabled())
         setWindowTitle(
-            QStringLiteral("%1[*] - %2").arg(QFileInfo(m_document->filePath()).fileName(), kCaption));
+            QStringLiteral("%1[*] - %2").arg(QFileInfo(m_document->filePath()).fileName(), programCaption()));
     else
-        setWindowTitle(kCaption);
+        setWindowTitle(programCaption());
     updateModified();
 }
 
@@ -684,7 +681,7 @@ void MainWindow::fileChangedOnDisk(const QString &path)
 
 QString MainWindow::changedOnDiskNote(const QString &path) const
 {
-    const QString note = QStringLiteral("%1 が他のプログラムで変更されました（保存時に確認します）");
+    const QString note = MainWindow::tr("%1 が他のプログラムで変更されました（保存時に確認します）");
     // The file's name, shortened in the middle where the whole line would not fit beside the slot.
     const QFontMetrics metrics = statusBar()->fontMetrics();
     const int slotRoom = m_slotLabel->isVisibleTo(this) ? m_slotLabel->sizeHint().width() + 16 : 0;

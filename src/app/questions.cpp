@@ -1,5 +1,6 @@
 #include "app/questions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,6 +8,10 @@
 #include <utility>
 
 namespace {
+struct Questions {
+    Q_DECLARE_TR_FUNCTIONS(Questions)
+};
+
 using Choice = std::pair<QString, QMessageBox::ButtonRole>;
 
 // Asks text with the choices as buttons, in order; returns the index of the one pressed, or the
@@ -14,7 +19,7 @@ using Choice = std::pair<QString, QMessageBox::ButtonRole>;
 int ask(QWidget *parent, const QString &text, std::initializer_list<Choice> choices, int defaultChoice,
         int escapeChoice, const QStringList &details = {})
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, Questions::tr("確認"), text, QMessageBox::NoButton, parent);
     if (!details.isEmpty())
         box.setDetailedText(details.join(QLatin1Char('\n')));
     QList<QPushButton *> buttons;
@@ -30,10 +35,10 @@ int ask(QWidget *parent, const QString &text, std::initializer_list<Choice> choi
 
 SaveEditsAnswer askToSaveEdits(QWidget *parent, const QStringList &details)
 {
-    const int pressed = ask(parent, QStringLiteral("変更を保存しますか？"),
-                            {{QStringLiteral("保存"), QMessageBox::AcceptRole},
-                             {QStringLiteral("保存しない"), QMessageBox::DestructiveRole},
-                             {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+    const int pressed = ask(parent, Questions::tr("変更を保存しますか？"),
+                            {{Questions::tr("保存"), QMessageBox::AcceptRole},
+                             {Questions::tr("保存しない"), QMessageBox::DestructiveRole},
+                             {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                             0, 2, details);
     return pressed == 0   ? SaveEditsAnswer::Save
            : pressed == 1 ? SaveEditsAnswer::Discard
@@ -44,41 +49,42 @@ bool askToOverwrite(QWidget *parent, const QString &path)
 {
     // Cancel is the default: overwriting loses the other program's writing.
     return ask(parent,
-               QStringLiteral("ファイル %1 は他のプログラムによって変更されています。上書きしますか？")
+               Questions::tr("ファイル %1 は他のプログラムによって変更されています。上書きしますか？")
                    .arg(path),
-               {{QStringLiteral("上書き"), QMessageBox::AcceptRole},
-                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+               {{Questions::tr("上書き"), QMessageBox::AcceptRole},
+                {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                1, 1) == 0;
 }
 
 bool askToOverwriteSlot(QWidget *parent, int slot)
 {
-    return ask(parent, QStringLiteral("セーブデータ%1を上書きしますか？").arg(slot + 1),
-               {{QStringLiteral("上書き"), QMessageBox::AcceptRole},
-                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+    return ask(parent, Questions::tr("セーブデータ%1を上書きしますか？").arg(slot + 1),
+               {{Questions::tr("上書き"), QMessageBox::AcceptRole},
+                {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                1, 1) == 0;
 }
 
 bool askToClearSlot(QWidget *parent, int slot)
 {
-    return ask(parent, QStringLiteral("セーブデータ%1を消去しますか？").arg(slot + 1),
-               {{QStringLiteral("消去"), QMessageBox::DestructiveRole},
-                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+    return ask(parent, Questions::tr("セーブデータ%1を消去しますか？").arg(slot + 1),
+               {{Questions::tr("消去"), QMessageBox::DestructiveRole},
+                {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                1, 1) == 0;
 }
 
 bool askToReload(QWidget *parent, const QString &path)
 {
     return ask(parent,
-               QStringLiteral("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？")
+               Questions::tr("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？")
                    .arg(path),
-               {{QStringLiteral("読み込み直す"), QMessageBox::AcceptRole},
-                {QStringLiteral("キャンセル"), QMessageBox::RejectRole}},
+               {{Questions::tr("読み込み直す"), QMessageBox::AcceptRole},
+                {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                0, 1) == 0;
 }
 
 void tellLanguageAtNextStart(QWidget *parent)
 {
+    // In both languages whatever the running one: the reader may have chosen the language they read.
     QMessageBox box(QMessageBox::Information, QStringLiteral("言語 / Language"),
                     QStringLiteral("言語の変更は次回の起動から有効になります。\n"
                                    "The new language takes effect the next time the editor starts."),

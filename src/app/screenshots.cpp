@@ -7,11 +7,14 @@
 #include "app/status_hints.h"
 #include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
+#include "pages/character/identifier_rows_section.h"
 #include "pages/character/job_level_dialog.h"
 #include "pages/character/learned_abilities_dialog.h"
 #include "pages/party/chest_dialog.h"
+#include "pages/party/inventory_section.h"
 #include "pages/party/learned_magic_dialog.h"
 #include "pages/party/name_entry_dialog.h"
+#include "pages/world/position_section.h"
 #include "save/character_record.h"
 #include "save/inventory.h"
 #include "widgets/number_edit.h"
@@ -82,8 +85,8 @@ bool grabSlotManagement(MainWindow &window, const QString &dir)
     }
     {
         ChangesDialog dialog(
-            QStringLiteral("変更点"),
-            QStringLiteral("%1 (ファイル) → 編集中の内容").arg(QFileInfo(document->filePath()).fileName()),
+            MainWindow::tr("変更点"),
+            MainWindow::tr("%1 (ファイル) → 編集中の内容").arg(QFileInfo(document->filePath()).fileName()),
             describeChanges(document->reference(), document->working()), &window);
         ok = grabDialog(dialog, dir) && ok;
     }
@@ -187,7 +190,7 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         // As the right-hand equipment button opens it.
         SelectionDialog dialog(&window);
         dialog.showList(SelectionDialog::List::Items);
-        dialog.setWindowTitle(QStringLiteral("装備：右手"));
+        dialog.setWindowTitle(IdentifierRowsSection::tr("装備：") + IdentifierRowsSection::tr("右手"));
         dialog.setIdentifier(save::readEquipment(document->workingSlot(), document->currentCharacter(),
                                                  save::EquipmentSlot::RightHand));
         dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
@@ -197,7 +200,7 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         // As the position button opens it: destinations only, nothing selected.
         SelectionDialog dialog(&window);
         dialog.showList(SelectionDialog::List::Destinations);
-        dialog.setWindowTitle(QStringLiteral("位置"));
+        dialog.setWindowTitle(PositionSection::tr("位置"));
         dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());
         ok = grabDialog(dialog, dir, QStringLiteral("-position")) && ok;
     }
@@ -231,7 +234,7 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         const save::InventoryEntry entry = save::readInventoryEntry(document->workingSlot(), 0);
         SelectionDialog dialog(&window);
         dialog.showList(SelectionDialog::List::Items);
-        dialog.setWindowTitle(QStringLiteral("アイテム"));
+        dialog.setWindowTitle(InventorySection::tr("アイテム"));
         dialog.setIdentifier(entry.item);
         dialog.showCount(entry.count);
         dialog.setConfirmByDoubleClick(document->confirmByDoubleClick());

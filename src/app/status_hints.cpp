@@ -17,39 +17,41 @@ struct Hint {
 };
 
 const Hint kHints[] = {
-    {"ButtonStatus2", "レベル,経験値,HP,MP,力,素早さ,体力,魔力を最大にする<->戻す"},
-    {"ButtonStatus3", "ジョブレベル,アビリティポイントを変更する"},
-    {"ButtonMagicAll", "使用可能魔法を全てにする<->戻す"},
-    {"Button1", "全ての状態をチェックする<->解除する"},
-    {"ButtonStatus4", "現在捕らえているモンスターを変更する"},
-    {"ButtonEqu6", "装備可能なアイテムを変更する"},
-    {"ButtonEqu1", "装備を変更する"},
-    {"ButtonEqu2", "装備を変更する"},
-    {"ButtonEqu3", "装備を変更する"},
-    {"ButtonEqu4", "装備を変更する"},
-    {"ButtonEqu5", "装備を変更する"},
-    {"ButtonCmd5", "覚えているアビリティを変更する"},
-    {"ButtonCmd1", "コマンドを変更する"},
-    {"ButtonCmd2", "コマンドを変更する"},
-    {"ButtonCmd3", "コマンドを変更する"},
-    {"ButtonCmd4", "コマンドを変更する"},
-    {"ButtonStatusAll", "現在表示しているページの内容を全て戻す"},
-    {"ButtonName1", "名前を変更する"},
-    {"ButtonName2", "名前を変更する"},
-    {"ButtonName3", "名前を変更する"},
-    {"ButtonName4", "名前を変更する"},
-    {"ButtonName5", "名前を変更する"},
-    {"ButtonName6", "全員の名前を標準に戻す"},
-    {"ButtonItem1", "全てのアイテムを下の数だけ所持する"},
-    {"ButtonItem2", "実際に手に入らないアイテム,個数が0個のアイテムを除く"},
-    {"ButtonItem3", "所持しているアイテムを戻す"},
-    {"ButtonParty1", "習得しているジョブを全てチェックする<->解除する<->戻す"},
-    {"ButtonParty2", "大事なものを全てチェックする<->解除する<->戻す"},
-    {"ButtonParty3", "習得している魔法を変更する"},
-    {"ButtonParty4", "開けた宝箱を変更する"},
-    {"ButtonEx2", "現在のキャラクタの位置を変更する"},
-    {"ButtonEx1", "全ての乗り物を現在地の周りに集める"},
-    {"ListBoxParty", "ダブルクリックでアイテムを変更する"},
+    {"ButtonStatus2",
+     QT_TRANSLATE_NOOP("StatusHints", "レベル,経験値,HP,MP,力,素早さ,体力,魔力を最大にする<->戻す")},
+    {"ButtonStatus3", QT_TRANSLATE_NOOP("StatusHints", "ジョブレベル,アビリティポイントを変更する")},
+    {"ButtonMagicAll", QT_TRANSLATE_NOOP("StatusHints", "使用可能魔法を全てにする<->戻す")},
+    {"Button1", QT_TRANSLATE_NOOP("StatusHints", "全ての状態をチェックする<->解除する")},
+    {"ButtonStatus4", QT_TRANSLATE_NOOP("StatusHints", "現在捕らえているモンスターを変更する")},
+    {"ButtonEqu6", QT_TRANSLATE_NOOP("StatusHints", "装備可能なアイテムを変更する")},
+    {"ButtonEqu1", QT_TRANSLATE_NOOP("StatusHints", "装備を変更する")},
+    {"ButtonEqu2", QT_TRANSLATE_NOOP("StatusHints", "装備を変更する")},
+    {"ButtonEqu3", QT_TRANSLATE_NOOP("StatusHints", "装備を変更する")},
+    {"ButtonEqu4", QT_TRANSLATE_NOOP("StatusHints", "装備を変更する")},
+    {"ButtonEqu5", QT_TRANSLATE_NOOP("StatusHints", "装備を変更する")},
+    {"ButtonCmd5", QT_TRANSLATE_NOOP("StatusHints", "覚えているアビリティを変更する")},
+    {"ButtonCmd1", QT_TRANSLATE_NOOP("StatusHints", "コマンドを変更する")},
+    {"ButtonCmd2", QT_TRANSLATE_NOOP("StatusHints", "コマンドを変更する")},
+    {"ButtonCmd3", QT_TRANSLATE_NOOP("StatusHints", "コマンドを変更する")},
+    {"ButtonCmd4", QT_TRANSLATE_NOOP("StatusHints", "コマンドを変更する")},
+    {"ButtonStatusAll", QT_TRANSLATE_NOOP("StatusHints", "現在表示しているページの内容を全て戻す")},
+    {"ButtonName1", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
+    {"ButtonName2", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
+    {"ButtonName3", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
+    {"ButtonName4", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
+    {"ButtonName5", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
+    {"ButtonName6", QT_TRANSLATE_NOOP("StatusHints", "全員の名前を標準に戻す")},
+    {"ButtonItem1", QT_TRANSLATE_NOOP("StatusHints", "全てのアイテムを下の数だけ所持する")},
+    {"ButtonItem2", QT_TRANSLATE_NOOP("StatusHints", "実際に手に入らないアイテム,個数が0個のアイテムを除く")},
+    {"ButtonItem3", QT_TRANSLATE_NOOP("StatusHints", "所持しているアイテムを戻す")},
+    {"ButtonParty1",
+     QT_TRANSLATE_NOOP("StatusHints", "習得しているジョブを全てチェックする<->解除する<->戻す")},
+    {"ButtonParty2", QT_TRANSLATE_NOOP("StatusHints", "大事なものを全てチェックする<->解除する<->戻す")},
+    {"ButtonParty3", QT_TRANSLATE_NOOP("StatusHints", "習得している魔法を変更する")},
+    {"ButtonParty4", QT_TRANSLATE_NOOP("StatusHints", "開けた宝箱を変更する")},
+    {"ButtonEx2", QT_TRANSLATE_NOOP("StatusHints", "現在のキャラクタの位置を変更する")},
+    {"ButtonEx1", QT_TRANSLATE_NOOP("StatusHints", "全ての乗り物を現在地の周りに集める")},
+    {"ListBoxParty", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックでアイテムを変更する")},
 };
 
 // Moving over these (their own background, not a control inside them) clears the status bar.
@@ -81,7 +83,7 @@ QString StatusHints::hintFor(const QString &objectName)
 {
     for (const Hint &hint : kHints) {
         if (objectName == QLatin1String(hint.objectName))
-            return QString::fromUtf8(hint.text);
+            return tr(hint.text);
     }
     return {};
 }

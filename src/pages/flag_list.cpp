@@ -5,6 +5,8 @@
 #include "schema/slot_properties.h"
 #include "widgets/check_list.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 std::vector<FlagList::Entry> FlagList::elementsOf(const char *key)
@@ -82,7 +84,8 @@ void FlagList::cycle()
     const std::vector<bool> shown = flags(m_section->document()->workingSlot());
     const bool all = std::all_of(shown.begin(), shown.end(), [](bool set) { return set; });
     const bool none = std::none_of(shown.begin(), shown.end(), [](bool set) { return set; });
-    const QString name = m_entries.front().property->caption() + QStringLiteral(" 全て");
+    const QString name =
+        QCoreApplication::translate("FlagList", "%1 全て").arg(m_entries.front().property->caption());
     if (none)
         write(name, flags(m_section->document()->referenceSlot()));
     else

@@ -3,6 +3,7 @@
 #include "save/job_maxima.h"
 #include "schema/property_accessors.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -187,51 +188,51 @@ template <int Index> constexpr Declaration worldFlag(const char *key, const char
 const Property kProperties[] = {
     // The party row of each character.
     rowValue<&CharacterRow::hero>("hero", Kind::Identifier, 0x07, "record 0x00, bits 2-0")
-        .called("キャラクタ").withValueNames(heroName).withKindNote("hero's default name").withRangeNote("the game knows 0-4"),
-    rowValue<&CharacterRow::present>("present", Kind::Flag, 1, "record 0x00, bit 6 clear").called("存在"),
-    rowValue<&CharacterRow::backRow>("back_row", Kind::Flag, 1, "record 0x00, bit 7").called("後列"),
+        .called(QT_TRANSLATE_NOOP("Field", "キャラクタ")).withValueNames(heroName).withKindNote("hero's default name").withRangeNote("the game knows 0-4"),
+    rowValue<&CharacterRow::present>("present", Kind::Flag, 1, "record 0x00, bit 6 clear").called(QT_TRANSLATE_NOOP("Field", "存在")),
+    rowValue<&CharacterRow::backRow>("back_row", Kind::Flag, 1, "record 0x00, bit 7").called(QT_TRANSLATE_NOOP("Field", "後列")),
 
     // Status. The fill values are the game's own maxima, which "最強" puts in.
     recordNumber<field::kJob>("job", "record 0x01", Kind::Identifier)
-        .called("ジョブ").withValueNames(jobName).withKindNote("job name").withRangeNote("the game knows 0-21"),
-    recordNumber<field::kLevel>("level", "record 0x02").called("レベル").filledWith(99),
-    recordNumber<field::kExperience>("experience", "record 0x03-0x05 (24 bits)").called("経験値").filledWith(9999999),
-    recordNumber<field::kHp>("hp", "record 0x06").called("HP").filledWith(9999),
-    recordNumber<field::kMaxHp>("max_hp", "record 0x08").called("最大HP").filledWith(9999),
-    recordNumber<field::kMp>("mp", "record 0x0A").called("MP").filledWith(999),
-    recordNumber<field::kMaxMp>("max_mp", "record 0x0C").called("最大MP").filledWith(999),
-    condition<0>("conditions.blind", "暗闇", "record 0x1A, bit 0"),
-    condition<1>("conditions.zombie", "ゾンビ", "record 0x1A, bit 1"),
-    condition<2>("conditions.poison", "毒", "record 0x1A, bit 2"),
-    condition<3>("conditions.float", "レビテト", "record 0x1A, bit 3"),
-    condition<4>("conditions.mini", "ミニマム", "record 0x1A, bit 4"),
-    condition<5>("conditions.toad", "カエル", "record 0x1A, bit 5"),
-    condition<6>("conditions.stone", "石化", "record 0x1A, bit 6"),
-    condition<7>("conditions.knocked_out", "戦闘不能", "record 0x1A, bit 7"),
-    recordNumber<field::kStrength>("strength", "record 0x24").called("力").filledWith(99),
-    recordNumber<field::kAgility>("agility", "record 0x25").called("素早さ").filledWith(99),
-    recordNumber<field::kVitality>("vitality", "record 0x26").called("体力").filledWith(99),
-    recordNumber<field::kMagicPower>("magic_power", "record 0x27").called("魔力").filledWith(99),
-    recordNumber<field::kJobLevel>("job_level", "record 0x3A (the current job's level)").called("現在のジョブレベル"),
-    recordNumber<field::kAp>("ap", "record 0x3B (the current job's AP)").called("現在のAP"),
+        .called(QT_TRANSLATE_NOOP("Field", "ジョブ")).withValueNames(jobName).withKindNote("job name").withRangeNote("the game knows 0-21"),
+    recordNumber<field::kLevel>("level", "record 0x02").called(QT_TRANSLATE_NOOP("Field", "レベル")).filledWith(99),
+    recordNumber<field::kExperience>("experience", "record 0x03-0x05 (24 bits)").called(QT_TRANSLATE_NOOP("Field", "経験値")).filledWith(9999999),
+    recordNumber<field::kHp>("hp", "record 0x06").called(QT_TRANSLATE_NOOP("Field", "HP")).filledWith(9999),
+    recordNumber<field::kMaxHp>("max_hp", "record 0x08").called(QT_TRANSLATE_NOOP("Field", "最大HP")).filledWith(9999),
+    recordNumber<field::kMp>("mp", "record 0x0A").called(QT_TRANSLATE_NOOP("Field", "MP")).filledWith(999),
+    recordNumber<field::kMaxMp>("max_mp", "record 0x0C").called(QT_TRANSLATE_NOOP("Field", "最大MP")).filledWith(999),
+    condition<0>("conditions.blind", QT_TRANSLATE_NOOP("Field", "暗闇"), "record 0x1A, bit 0"),
+    condition<1>("conditions.zombie", QT_TRANSLATE_NOOP("Field", "ゾンビ"), "record 0x1A, bit 1"),
+    condition<2>("conditions.poison", QT_TRANSLATE_NOOP("Field", "毒"), "record 0x1A, bit 2"),
+    condition<3>("conditions.float", QT_TRANSLATE_NOOP("Field", "レビテト"), "record 0x1A, bit 3"),
+    condition<4>("conditions.mini", QT_TRANSLATE_NOOP("Field", "ミニマム"), "record 0x1A, bit 4"),
+    condition<5>("conditions.toad", QT_TRANSLATE_NOOP("Field", "カエル"), "record 0x1A, bit 5"),
+    condition<6>("conditions.stone", QT_TRANSLATE_NOOP("Field", "石化"), "record 0x1A, bit 6"),
+    condition<7>("conditions.knocked_out", QT_TRANSLATE_NOOP("Field", "戦闘不能"), "record 0x1A, bit 7"),
+    recordNumber<field::kStrength>("strength", "record 0x24").called(QT_TRANSLATE_NOOP("Field", "力")).filledWith(99),
+    recordNumber<field::kAgility>("agility", "record 0x25").called(QT_TRANSLATE_NOOP("Field", "素早さ")).filledWith(99),
+    recordNumber<field::kVitality>("vitality", "record 0x26").called(QT_TRANSLATE_NOOP("Field", "体力")).filledWith(99),
+    recordNumber<field::kMagicPower>("magic_power", "record 0x27").called(QT_TRANSLATE_NOOP("Field", "魔力")).filledWith(99),
+    recordNumber<field::kJobLevel>("job_level", "record 0x3A (the current job's level)").called(QT_TRANSLATE_NOOP("Field", "現在のジョブレベル")),
+    recordNumber<field::kAp>("ap", "record 0x3B (the current job's AP)").called(QT_TRANSLATE_NOOP("Field", "現在のAP")),
     // The editor holds the magic levels to the levels the game has; "全て" fills those.
     recordNumber<field::kMagicLevels[0]>("magic_levels.blade", "record 0x3D, high nibble")
-        .called("魔法剣Lv").typedUpTo(6).filledWith(6),
+        .called(QT_TRANSLATE_NOOP("Field", "魔法剣Lv")).typedUpTo(6).filledWith(6),
     recordNumber<field::kMagicLevels[1]>("magic_levels.white", "record 0x3D, low nibble")
-        .called("白魔法Lv").typedUpTo(6).filledWith(6),
+        .called(QT_TRANSLATE_NOOP("Field", "白魔法Lv")).typedUpTo(6).filledWith(6),
     recordNumber<field::kMagicLevels[2]>("magic_levels.black", "record 0x3E, high nibble")
-        .called("黒魔法Lv").typedUpTo(6).filledWith(6),
+        .called(QT_TRANSLATE_NOOP("Field", "黒魔法Lv")).typedUpTo(6).filledWith(6),
     recordNumber<field::kMagicLevels[3]>("magic_levels.time_space", "record 0x3E, low nibble")
-        .called("時空Lv").typedUpTo(6).filledWith(6),
+        .called(QT_TRANSLATE_NOOP("Field", "時空Lv")).typedUpTo(6).filledWith(6),
     recordNumber<field::kMagicLevels[4]>("magic_levels.summoning", "record 0x3F, high nibble")
-        .called("召喚Lv").typedUpTo(5).filledWith(5),
+        .called(QT_TRANSLATE_NOOP("Field", "召喚Lv")).typedUpTo(5).filledWith(5),
 
     // Equipment and what the character may wear.
-    equipment<EquipmentSlot::RightHand>("equipment.right_hand", "record 0x13").called("右手"),
-    equipment<EquipmentSlot::LeftHand>("equipment.left_hand", "record 0x14").called("左手"),
-    equipment<EquipmentSlot::Head>("equipment.head", "record 0x0E").called("頭"),
-    equipment<EquipmentSlot::Body>("equipment.body", "record 0x0F").called("体"),
-    equipment<EquipmentSlot::Accessory>("equipment.accessory", "record 0x10").called("アクセサリ"),
+    equipment<EquipmentSlot::RightHand>("equipment.right_hand", "record 0x13").called(QT_TRANSLATE_NOOP("Field", "右手")),
+    equipment<EquipmentSlot::LeftHand>("equipment.left_hand", "record 0x14").called(QT_TRANSLATE_NOOP("Field", "左手")),
+    equipment<EquipmentSlot::Head>("equipment.head", "record 0x0E").called(QT_TRANSLATE_NOOP("Field", "頭")),
+    equipment<EquipmentSlot::Body>("equipment.body", "record 0x0F").called(QT_TRANSLATE_NOOP("Field", "体")),
+    equipment<EquipmentSlot::Accessory>("equipment.accessory", "record 0x10").called(QT_TRANSLATE_NOOP("Field", "アクセサリ")),
     Declaration{{.key = "equippable_types[]", .scope = Scope::Character, .group = Group::Character,
                  .kind = Kind::Flag, .count = save::kEquippableTypeCount, .maximum = 1,
                  .read = readCharacterFlag<save::EquippableTypes, save::readEquippableTypes,
@@ -241,19 +242,19 @@ const Property kProperties[] = {
                  .bytes = recordRange<layout::record::kEquippableTypes, layout::record::kEquippableTypesSize>,
                  .storedAt = "record 0x40-0x43; entry k is the k-th bit that stands for a category, bit 7 "
                              "of 0x40 first (the editor's \"装備可能\" boxes in order)"}}
-        .called("装備可能"),
+        .called(QT_TRANSLATE_NOOP("Field", "装備可能")),
 
     // Battle commands and learned abilities.
     Declaration{{.key = "commands[]", .scope = Scope::Character, .group = Group::Character,
                  .kind = Kind::Identifier, .count = save::kCommandCount, .maximum = 0xFF,
                  .read = readCommand, .write = writeCommand, .bytes = commandRange,
                  .valueName = abilityName, .kindNote = "ability", .storedAt = "record 0x16-0x19"}}
-        .called("コマンド"),
+        .called(QT_TRANSLATE_NOOP("Field", "コマンド")),
     Declaration{{.key = "learned_ability_count", .scope = Scope::Character, .group = Group::Character,
                  .maximum = 0xFF, .read = readAbilityCount, .write = writeAbilityCount,
                  .bytes = abilityCountRange,
                  .storedAt = "slot 0x3F3 + character (kept apart from the flags, as the save does)"}}
-        .called("アビリティの数"),
+        .called(QT_TRANSLATE_NOOP("Field", "アビリティの数")),
     Declaration{{.key = "learned_abilities[]", .scope = Scope::Character, .group = Group::Character,
                  .kind = Kind::Flag, .count = save::kLearnedAbilityFlagCount, .maximum = 1,
                  .read = readCharacterFlag<save::LearnedAbilities, save::readLearnedAbilities,
@@ -263,11 +264,11 @@ const Property kProperties[] = {
                  .bytes = learnedAbilitiesRange, .elementName = tables::learnedAbilityCaption,
                  .storedAt = "slot 0x3F7 + 0x14 × character, bytes 0-17; entry k is the editor's "
                              "learned-ability box k + 1 (`diff` prints its caption)"}}
-        .called("覚えているアビリティ"),
+        .called(QT_TRANSLATE_NOOP("Field", "覚えているアビリティ")),
 
     // The captured monster.
     recordNumber<field::kCapturedMonster>("captured_monster", "record 0x15", Kind::Identifier)
-        .called("捕らえているモンスター").withValueNames(monsterName).withKindNote("monster").withRangeNote("255: none"),
+        .called(QT_TRANSLATE_NOOP("Field", "捕らえているモンスター")).withValueNames(monsterName).withKindNote("monster").withRangeNote("255: none"),
 
     // Level and AP of every job, as the job table keeps them.
     Declaration{{.key = "jobs[].level", .scope = Scope::Character, .group = Group::Character,
@@ -275,13 +276,13 @@ const Property kProperties[] = {
                  .read = readJob<&save::JobProgress::level>, .write = writeJob<&save::JobProgress::level>,
                  .bytes = jobRange, .elementName = jobElementName,
                  .storedAt = "slot 0x343 + 0x2C × character + 2 × job, bits 15-12"}}
-        .called("ジョブレベル").filledWith(jobLevelMaximum),
+        .called(QT_TRANSLATE_NOOP("Field", "ジョブレベル")).filledWith(jobLevelMaximum),
     Declaration{{.key = "jobs[].ap", .scope = Scope::Character, .group = Group::Character,
                  .count = layout::kJobCount, .maximum = save::kMaxJobAp,
                  .read = readJob<&save::JobProgress::ap>, .write = writeJob<&save::JobProgress::ap>,
                  .bytes = jobRange, .elementName = jobElementName,
                  .storedAt = "the same word, bits 11-0"}}
-        .called("AP").typedUpTo(jobApTypedMaximum).filledWith(jobApMaximum)
+        .called(QT_TRANSLATE_NOOP("Field", "AP")).typedUpTo(jobApTypedMaximum).filledWith(jobApMaximum)
         .withRangeNote("the editor takes at most 350 for job 0"),
 
     // The party: inventory, counters, learned jobs and key items, magic, chests, names.
@@ -290,60 +291,60 @@ const Property kProperties[] = {
                  .write = writeInventory<&save::InventoryEntry::item>,
                  .bytes = inventoryRange<layout::kInventoryItems>, .valueName = itemName,
                  .kindNote = "item", .rangeNote = "0: empty position", .storedAt = "0x140 + position"}}
-        .called("アイテム"),
+        .called(QT_TRANSLATE_NOOP("Field", "アイテム")),
     Declaration{{.key = "inventory[].count", .count = save::kInventoryPositions, .maximum = 0xFF,
                  .read = readInventory<&save::InventoryEntry::count>,
                  .write = writeInventory<&save::InventoryEntry::count>,
                  .bytes = inventoryRange<layout::kInventoryCounts>, .storedAt = "0x240 + position"}}
-        .called("個数"),
+        .called(QT_TRANSLATE_NOOP("Field", "個数")),
     // The money's fill value is the game's most; the field takes what its 24 bits hold.
     slotNumber<save::party::kMoney>("money", Group::Party, "0x447-0x449 (24 bits)")
-        .called("所持金").filledWith(9999999),
+        .called(QT_TRANSLATE_NOOP("Field", "所持金")).filledWith(9999999),
     slotNumber<save::party::kPlayTime>("play_time", Group::Party, "0x44A (u32)")
-        .called("プレイ時間").withKindNote("in 1/60 s as stored, 216000 per hour"),
+        .called(QT_TRANSLATE_NOOP("Field", "プレイ時間")).withKindNote("in 1/60 s as stored, 216000 per hour"),
     slotNumber<save::party::kMonstersDefeated>("monsters_defeated", Group::Party, "0x44E")
-        .called("倒したモンスターの数").filledWith(65535),
+        .called(QT_TRANSLATE_NOOP("Field", "倒したモンスターの数")).filledWith(65535),
     slotNumber<save::party::kEscapes>("escapes", Group::Party, "0x4B5-0x4B7 (24 bits)")
-        .called("逃げた回数").filledWith(16777215),
+        .called(QT_TRANSLATE_NOOP("Field", "逃げた回数")).filledWith(16777215),
     slotNumber<save::party::kBattlesFought>("battles_fought", Group::Party, "0x4C0")
-        .called("戦闘回数").filledWith(65535),
+        .called(QT_TRANSLATE_NOOP("Field", "戦闘回数")).filledWith(65535),
     slotNumber<save::party::kTimesSaved>("times_saved", Group::Party, "0x4C2")
-        .called("セーブ回数").filledWith(65535),
+        .called(QT_TRANSLATE_NOOP("Field", "セーブ回数")).filledWith(65535),
     partyFlags<save::LearnedJobs, save::readLearnedJobs, save::writeLearnedJobs>(
         "learned_jobs[]", slotRange<layout::kLearnedJobs, layout::kLearnedJobsSize>, "0x340-0x342")
-        .called("習得ジョブ").withElementNames(jobElementName).withKindNote("entry j for job code j"),
+        .called(QT_TRANSLATE_NOOP("Field", "習得ジョブ")).withElementNames(jobElementName).withKindNote("entry j for job code j"),
     partyFlags<save::KeyItems, save::readKeyItems, save::writeKeyItems>(
         "key_items[]", slotRange<layout::kKeyItems, layout::kKeyItemsSize>, "0x54B-0x54D")
-        .called("大事なもの").withElementNames(keyItemElementName).withKindNote("the editor's key-item list in order"),
+        .called(QT_TRANSLATE_NOOP("Field", "大事なもの")).withElementNames(keyItemElementName).withKindNote("the editor's key-item list in order"),
     partyFlags<save::LearnedMagic, save::readLearnedMagic, save::writeLearnedMagic>(
         "learned_magic[]", learnedMagicRange, "0x450-0x45B and 0x460-0x463")
-        .called("習得魔法").withElementNames(spellElementName).withKindNote("the editor's spell boxes in order"),
+        .called(QT_TRANSLATE_NOOP("Field", "習得魔法")).withElementNames(spellElementName).withKindNote("the editor's spell boxes in order"),
     partyFlags<save::ChestFlags, save::readChestFlags, save::writeChestFlags>(
         "chest_flags[]", slotRange<layout::kChestFlags, layout::kChestFlagsSize>, "0x4D4-0x4F3")
-        .called("宝箱").withElementNames(chestElementName).withKindNote("entry n for chest n (opened)"),
+        .called(QT_TRANSLATE_NOOP("Field", "宝箱")).withElementNames(chestElementName).withKindNote("entry n for chest n (opened)"),
     Declaration{{.key = "hero_names[]", .kind = Kind::Name, .count = save::kNameFieldCount,
                  .maximum = save::kNameFieldSize, .bytes = nameRange, .elementName = heroElementName,
                  .readCodes = readName, .writeCodes = writeName, .kindNote = "entry h for hero h",
                  .storedAt = "0x490 + 6 × hero"}}
-        .called("名前"),
+        .called(QT_TRANSLATE_NOOP("Field", "名前")),
 
     // The world: position, vehicles, flags and the castle timer.
     Declaration{{.key = "position.place", .group = Group::World, .kind = Kind::Identifier,
                  .maximum = save::kPlaceIdField.maximum(), .read = readPlace, .write = writePlace,
                  .bytes = counterRange<save::kPlaceIdField>, .valueName = placeName,
                  .kindNote = "place name", .storedAt = "0x5D6; written with its copy at 0x5D4"}}
-        .called("場所").typedUpTo(save::kMaxPlaceId),
-    slotNumber<save::kPartyXField>("position.x", Group::World, "0x5D8").called("X座標"),
-    slotNumber<save::kPartyYField>("position.y", Group::World, "0x5D9").called("Y座標"),
+        .called(QT_TRANSLATE_NOOP("Field", "場所")).typedUpTo(save::kMaxPlaceId),
+    slotNumber<save::kPartyXField>("position.x", Group::World, "0x5D8").called(QT_TRANSLATE_NOOP("Field", "X座標")),
+    slotNumber<save::kPartyYField>("position.y", Group::World, "0x5D9").called(QT_TRANSLATE_NOOP("Field", "Y座標")),
     vehicleValue<&save::VehicleRecord::owned>("vehicles[].owned", Kind::Flag, 1, "record byte 1, bit 7 clear")
-        .called("所持"),
+        .called(QT_TRANSLATE_NOOP("Field", "所持")),
     vehicleValue<&save::VehicleRecord::world>("vehicles[].world", Kind::Identifier, 7, "record byte 0, bits 7-5")
-        .called("世界").withValueNames(worldName).withKindNote("world map name for 0-2").withRangeNote("the game knows 0-2"),
-    vehicleValue<&save::VehicleRecord::x>("vehicles[].x", Kind::Number, 0xFF, "record byte 2").called("X座標"),
-    vehicleValue<&save::VehicleRecord::y>("vehicles[].y", Kind::Number, 0xFF, "record byte 3").called("Y座標"),
-    worldFlag<0>("world_flags.map_opens", "0x553, bit 3").called("地図開ける"),
-    worldFlag<1>("world_flags.warp_marks", "0x553, bit 0").called("地図にワープの印"),
-    worldFlag<2>("world_flags.airship_dives", "0x553, bit 1").called("飛空挺潜水可能"),
+        .called(QT_TRANSLATE_NOOP("Field", "世界")).withValueNames(worldName).withKindNote("world map name for 0-2").withRangeNote("the game knows 0-2"),
+    vehicleValue<&save::VehicleRecord::x>("vehicles[].x", Kind::Number, 0xFF, "record byte 2").called(QT_TRANSLATE_NOOP("Field", "X座標")),
+    vehicleValue<&save::VehicleRecord::y>("vehicles[].y", Kind::Number, 0xFF, "record byte 3").called(QT_TRANSLATE_NOOP("Field", "Y座標")),
+    worldFlag<0>("world_flags.map_opens", "0x553, bit 3").called(QT_TRANSLATE_NOOP("Field", "地図開ける")),
+    worldFlag<1>("world_flags.warp_marks", "0x553, bit 0").called(QT_TRANSLATE_NOOP("Field", "地図にワープの印")),
+    worldFlag<2>("world_flags.airship_dives", "0x553, bit 1").called(QT_TRANSLATE_NOOP("Field", "飛空挺潜水可能")),
     worldFlag<3>("world_flags.ruins_open", "0x553, bit 2").calledByGame(tables::ruinsAccessCaption),
     worldFlag<4>("world_flags.monster_defeated", "0x561, bit 5 clear").calledByGame(tables::monsterDefeatedCaption),
     slotNumber<save::kCountdownTimerField>("countdown_timer", Group::World, "0x5FC")
@@ -389,7 +390,11 @@ QString Property::caption() const
 
 QString Property::caption(tables::Language language) const
 {
-    return gameLabel ? gameLabel(language) : QString::fromUtf8(label);
+    // Translated when shown: the table is built before any translation is installed, and without one
+    // the caption stays the Japanese text the command line and the schema document use.
+    if (gameLabel)
+        return gameLabel(language);
+    return label ? QCoreApplication::translate("Field", label) : QString();
 }
 
 Value Leaf::read(const save::ConstSlot &slot) const

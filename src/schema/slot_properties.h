@@ -107,7 +107,8 @@ struct Property {
     // What the fill buttons put into the element; 0 when they leave it alone.
     quint32 fillValue(int element = 0) const { return gameMaximumAt ? gameMaximumAt(element) : gameMaximum; }
     // The field's name in the editor; empty when it has none. A name that is game text comes in the
-    // current language, or in the one asked for.
+    // current language, or in the one asked for; the others in the language of the installed translation
+    // (Japanese without one).
     QString caption() const;
     QString caption(tables::Language language) const;
 };

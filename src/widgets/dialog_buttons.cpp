@@ -2,14 +2,21 @@
 
 #include "widgets/push_button.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
+namespace {
+struct DialogButtons {
+    Q_DECLARE_TR_FUNCTIONS(DialogButtons)
+};
+} // namespace
+
 QHBoxLayout *makeOkCancelRow(QDialog *dialog, const QString &cancelName, const QString &okName)
 {
     auto *row = new QHBoxLayout;
-    QPushButton *cancel = makePushButton(cancelName, QStringLiteral("キャンセル"), dialog);
+    QPushButton *cancel = makePushButton(cancelName, DialogButtons::tr("キャンセル"), dialog);
     QPushButton *ok = makePushButton(okName, QStringLiteral("OK"), dialog);
     // Return confirms the dialog wherever the focus is, except on キャンセル itself, which it presses.
     ok->setAutoDefault(true);

@@ -23,11 +23,11 @@ FittedComboBox::FittedComboBox(QWidget *parent) : QComboBox(parent)
 QSize FittedComboBox::sizeHint() const
 {
     if (!m_sizeHint.isValid()) {
-        qsizetype longest = 0;
-        for (int i = 0; i < count(); ++i)
-            longest = std::max(longest, itemText(i).size());
         const QFontMetrics metrics = fontMetrics();
-        const QSize text(fullWidthCells(metrics, longest), metrics.height());
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, textWidth(metrics, itemText(i)));
+        const QSize text(widest, metrics.height());
         QStyleOptionComboBox option;
         initStyleOption(&option);
         m_sizeHint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-// A combo box as wide as its longest item, counted in full-width cells. Qt's combo box measures
-// every item for its size, while only the chosen one is ever shown.
+// A combo box as wide as its longest item, counted in full-width cells (textWidth). Qt's combo box
+// measures every item for its size, while only the chosen one is ever shown.
 class FittedComboBox : public QComboBox {
     Q_OBJECT
 

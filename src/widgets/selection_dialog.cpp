@@ -61,7 +61,7 @@ SelectionDialog::SelectionDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(QStringLiteral("捕らえているモンスター"));
+    setWindowTitle(tr("捕らえているモンスター"));
 
     const auto rowIsIdentifier = [](int row) { return row; };
     m_monsters = makeList(
@@ -79,19 +79,19 @@ SelectionDialog::SelectionDialog(QWidget *parent)
 
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("EditFilter"));
-    m_filter->setPlaceholderText(QStringLiteral("名前か番号で絞り込み"));
+    m_filter->setPlaceholderText(tr("名前か番号で絞り込み"));
     m_filter->setClearButtonEnabled(true);
     m_filter->installEventFilter(this);
     connect(m_filter, &QLineEdit::textChanged, this, &SelectionDialog::applyFilter);
 
-    m_identifierLabel = new QLabel(QStringLiteral("種類"), this);
+    m_identifierLabel = new QLabel(tr("種類"), this);
     m_identifierLabel->setObjectName(QStringLiteral("Label1"));
     m_identifier = new NumberEdit(255, this);
     m_identifier->setObjectName(QStringLiteral("NumberEdit1"));
     m_identifier->setAsHex(true);
     m_identifierLabel->setBuddy(m_identifier);
 
-    m_countLabel = new QLabel(QStringLiteral("個数"), this);
+    m_countLabel = new QLabel(tr("個数"), this);
     m_countLabel->setObjectName(QStringLiteral("Label2"));
     m_countLabel->hide();
     m_count = new NumberEdit(255, this);

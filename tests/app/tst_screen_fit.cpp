@@ -1,5 +1,6 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "support/language_runs.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
@@ -16,8 +17,8 @@
 #include <QTest>
 
 // Every window and dialog fits the available area of a small screen with its buttons reachable.
-// The suite runs itself once per screen: 1366 x 768 at scale 1 and at scale 1.5 (a laptop with a larger
-// desktop scale), and 1920 x 1080 at scale 1.5.
+// The suite runs itself once per screen and language: 1366 x 768 at scale 1 and at scale 1.5 (a
+// laptop with a larger desktop scale), and 1920 x 1080 at scale 1.5, in Japanese and in English.
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
@@ -26,7 +27,7 @@ private slots:
     void windowFits();
     void dialogFits_data();
     void dialogFits();
-    void qtTextsAreJapanese();
+    void qtTextsSpeakTheLanguage();
 
 private:
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -49,8 +50,9 @@ void ScreenFitTest::initTestCase()
     m_window->show();
     m_window->openFile(path);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    qInfo("screen %s, scale %s: available %dx%d", qgetenv(kScreenVariable).constData(),
-          qgetenv("QT_SCALE_FACTOR").constData(), available().width(), available().height());
+    qInfo("screen %s, scale %s, language %s: available %dx%d", qgetenv(kScreenVariable).constData(),
+          qgetenv("QT_SCALE_FACTOR").constData(), qPrintable(tables::languageCode(runningLanguage())),
+          available().width(), available().height());
 }
 
 void ScreenFitTest::windowFits()
@@ -126,14 +128,17 @@ void ScreenFitTest::dialogFits()
     VERIFY_MODAL_ANSWERED(answer);
 }
 
-void ScreenFitTest::qtTextsAreJapanese()
+void ScreenFitTest::qtTextsSpeakTheLanguage()
 {
+    // Qt's own texts are Japanese in Japanese, whatever the desktop's language.
     QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
-    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), support::testLanguage() == InterfaceLanguage::English
+                                                          ? QStringLiteral("Cancel")
+                                                          : QStringLiteral("キャンセル"));
 }
 
-// Without a screen chosen, runs the suite once for each screen, each in a process of its own (a
-// platform's screens are fixed when the application starts).
+// Without a screen chosen, runs the suite once for each screen and language, each in a process of its
+// own (a platform's screens and the language are fixed when the application starts).
 int main(int argc, char *argv[])
 {
     const QByteArray screen = qgetenv(kScreenVariable);
@@ -144,17 +149,20 @@ int main(int argc, char *argv[])
             const char *size;
             const char *scale;
         } screens[] = {{"1366x768", "1"}, {"1366x768", "1.5"}, {"1920x1080", "1.5"}};
-        for (const auto &s : screens) {
-            QProcess run;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QLatin1String(kScreenVariable), QLatin1String(s.size));
-            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(s.scale));
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::ForwardedChannels);
-            run.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-            if (!run.waitForFinished(240000) || run.exitStatus() != QProcess::NormalExit ||
-                run.exitCode() != 0)
-                ++failures;
+        for (const char *language : {"ja", "en"}) {
+            for (const auto &s : screens) {
+                QProcess run;
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QLatin1String(kScreenVariable), QLatin1String(s.size));
+                env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(s.scale));
+                env.insert(QLatin1String(support::kLanguageVariable), QLatin1String(language));
+                run.setProcessEnvironment(env);
+                run.setProcessChannelMode(QProcess::ForwardedChannels);
+                run.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+                if (!run.waitForFinished(240000) || run.exitStatus() != QProcess::NormalExit ||
+                    run.exitCode() != 0)
+                    ++failures;
+            }
         }
         return failures;
     }
@@ -174,7 +182,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
 
     QApplication app(argc, argv);
-    setUpApplication(app);
+    setUpApplication(app, support::testLanguage());
     QTEST_SET_MAIN_SOURCE_PATH
     ScreenFitTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,19 +1,22 @@
-// What every page promises, checked on each page of the built window: showing a page changes no
-// byte, its numeric fields are made from the table of slot fields, and the page fits the window with the
-// revert-all corner free and every list and selector wide enough for its longest entry (they are sized
-// without measuring them).
+// What every page promises, checked on each page of the built window, in Japanese and in English: showing
+// a page changes no byte, its numeric fields are made from the table of slot fields, and the page fits the
+// window with the revert-all corner free and every list and selector wide enough for its longest entry
+// (they are sized without measuring them).
 
+#include "app/application_setup.h"
 #include "app/main_window.h"
 #include "pages/editor_page.h"
 #include "pages/number_fields.h"
 #include "schema/slot_properties.h"
 #include "support/editor_session.h"
+#include "support/language_runs.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "widgets/number_edit.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
@@ -245,5 +248,19 @@ void PageContractTest::pageFitsAndLeavesTheRevertCornerFree()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(PageContractTest)
+// Runs the suite as the editor speaks Japanese, then once more in English in a process of its own.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (support::testLanguage() == InterfaceLanguage::English)
+        setUpApplication(app, InterfaceLanguage::English);
+    QTEST_SET_MAIN_SOURCE_PATH
+    PageContractTest test;
+    int failures = QTest::qExec(&test, argc, argv);
+    if (!support::isLanguageRun() && !support::runAgainInEnglish(QApplication::arguments()))
+        ++failures;
+    return failures;
+}
+
 #include "tst_page_contract.moc"

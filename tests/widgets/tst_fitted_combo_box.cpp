@@ -11,6 +11,7 @@ class FittedComboBoxTest : public QObject {
 
 private slots:
     void hintFollowsTheLongestItem();
+    void latinItemsAreMeasured();
 };
 
 namespace {
@@ -42,6 +43,21 @@ void FittedComboBoxTest::hintFollowsTheLongestItem()
 
     combo.removeItem(1);
     QCOMPARE(combo.sizeHint().width(), oneCell);
+}
+
+void FittedComboBoxTest::latinItemsAreMeasured()
+{
+    // Full-width cells would make an English name twice as wide as it is.
+    FittedComboBox combo;
+    const QString english = QStringLiteral("Knight Sword");
+    combo.addItem(english);
+    QVERIFY(combo.sizeHint().width() >= widthShowing(combo, english));
+    QVERIFY(combo.sizeHint().width() < widthShowing(combo, QString(english.size(), QChar(0x3000))));
+    // A Japanese name beside it still counts in cells.
+    const QString japanese = QStringLiteral("騎士剣");
+    combo.addItem(japanese);
+    QCOMPARE(combo.sizeHint().width(),
+             std::max(widthShowing(combo, english), widthShowing(combo, QString(3, QChar(0x3000)))));
 }
 
 QTEST_MAIN(FittedComboBoxTest)

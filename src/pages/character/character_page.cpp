@@ -9,6 +9,7 @@
 #include "save/character_record.h"
 #include "save/learned_abilities.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,29 +18,40 @@
 
 namespace {
 
-constexpr IdentifierRowsShape kEquipmentShape = {"GroupBoxEqu", "装備",       SelectionDialog::List::Items,
-                                                 "装備：",      "ButtonEqu6", "装備可能"};
+constexpr IdentifierRowsShape kEquipmentShape = {"GroupBoxEqu",
+                                                 QT_TRANSLATE_NOOP("IdentifierRowsSection", "装備"),
+                                                 SelectionDialog::List::Items,
+                                                 QT_TRANSLATE_NOOP("IdentifierRowsSection", "装備："),
+                                                 "ButtonEqu6",
+                                                 QT_TRANSLATE_NOOP("IdentifierRowsSection", "装備可能")};
 constexpr IdentifierRow kEquipmentRows[] = {
-    {"ButtonEqu1", "右手", "LabelEqu1", "equipment.right_hand"},
-    {"ButtonEqu2", "左手", "LabelEqu2", "equipment.left_hand"},
-    {"ButtonEqu3", "頭", "LabelEqu3", "equipment.head"},
-    {"ButtonEqu4", "体", "LabelEqu4", "equipment.body"},
-    {"ButtonEqu5", "アクセサリ", "LabelEqu5", "equipment.accessory"},
+    {"ButtonEqu1", QT_TRANSLATE_NOOP("IdentifierRowsSection", "右手"), "LabelEqu1", "equipment.right_hand"},
+    {"ButtonEqu2", QT_TRANSLATE_NOOP("IdentifierRowsSection", "左手"), "LabelEqu2", "equipment.left_hand"},
+    {"ButtonEqu3", QT_TRANSLATE_NOOP("IdentifierRowsSection", "頭"), "LabelEqu3", "equipment.head"},
+    {"ButtonEqu4", QT_TRANSLATE_NOOP("IdentifierRowsSection", "体"), "LabelEqu4", "equipment.body"},
+    {"ButtonEqu5", QT_TRANSLATE_NOOP("IdentifierRowsSection", "アクセサリ"), "LabelEqu5",
+     "equipment.accessory"},
 };
 
 constexpr IdentifierRowsShape kCommandShape = {
-    "GroupBoxCmd", "コマンド", SelectionDialog::List::Abilities, "", "ButtonCmd5", "覚えているアビリティ"};
+    "GroupBoxCmd",
+    QT_TRANSLATE_NOOP("IdentifierRowsSection", "コマンド"),
+    SelectionDialog::List::Abilities,
+    "",
+    "ButtonCmd5",
+    QT_TRANSLATE_NOOP("IdentifierRowsSection", "覚えているアビリティ")};
 constexpr IdentifierRow kCommandRows[] = {
-    {"ButtonCmd1", "コマンド1", "LabelCmd1", "commands[]", 0},
-    {"ButtonCmd2", "コマンド2", "LabelCmd2", "commands[]", 1},
-    {"ButtonCmd3", "コマンド3", "LabelCmd3", "commands[]", 2},
-    {"ButtonCmd4", "コマンド4", "LabelCmd4", "commands[]", 3},
+    {"ButtonCmd1", QT_TRANSLATE_NOOP("IdentifierRowsSection", "コマンド1"), "LabelCmd1", "commands[]", 0},
+    {"ButtonCmd2", QT_TRANSLATE_NOOP("IdentifierRowsSection", "コマンド2"), "LabelCmd2", "commands[]", 1},
+    {"ButtonCmd3", QT_TRANSLATE_NOOP("IdentifierRowsSection", "コマンド3"), "LabelCmd3", "commands[]", 2},
+    {"ButtonCmd4", QT_TRANSLATE_NOOP("IdentifierRowsSection", "コマンド4"), "LabelCmd4", "commands[]", 3},
 };
 static_assert(std::size(kCommandRows) == save::kCommandCount);
 
 constexpr IdentifierRowsShape kMonsterShape = {nullptr, "", SelectionDialog::List::Monsters, "", nullptr, ""};
 constexpr IdentifierRow kMonsterRows[] = {
-    {"ButtonStatus4", "捕らえているモンスター", "Label23", "captured_monster"},
+    {"ButtonStatus4", QT_TRANSLATE_NOOP("IdentifierRowsSection", "捕らえているモンスター"), "Label23",
+     "captured_monster"},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "widgets/push_button.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -15,22 +16,43 @@ namespace {
 // Caption of each category's box; a few categories are named after the job that wears them.
 struct Category {
     const char *caption;
-    int job = -1; // caption is this job's name followed by the caption
+    int job = -1; // caption is a pattern that puts this job's name in place of %1
 };
 constexpr Category kCategories[save::kEquippableTypeCount] = {
-    {"刀"},     {"ハンマー"},     {"斧"},       {"槍"},       {"騎士剣"},
-    {"剣"},     {"忍者刀・特殊"}, {"短剣"},     {"鐘"},       {"ムチ"},
-    {"竪琴"},   {"弓"},           {"杖"},       {"ロッド"},   {"アクセサリ・服・帽子"},
-    {"ローブ"}, {"軽装鎧"},       {"鎧"},       {"装備", 19}, {"戦闘帽子"},
-    {"兜"},     {"盾"},           {"魔法帽子"}, {"装備", 16}, {"装備", 2},
-    {"腕輪"},   {"小手"},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "刀")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "ハンマー")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "斧")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "槍")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "騎士剣")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "剣")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "忍者刀・特殊")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "短剣")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "鐘")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "ムチ")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "竪琴")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "弓")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "杖")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "ロッド")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "アクセサリ・服・帽子")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "ローブ")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "軽装鎧")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "鎧")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "%1装備"), 19},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "戦闘帽子")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "兜")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "盾")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "魔法帽子")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "%1装備"), 16},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "%1装備"), 2},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "腕輪")},
+    {QT_TRANSLATE_NOOP("EquippableTypesDialog", "小手")},
 };
 constexpr int kLeftColumnRows = 15;
 
 QString captionOf(const Category &category)
 {
-    const QString caption = QString::fromUtf8(category.caption);
-    return category.job < 0 ? caption : tables::jobName(category.job) + caption;
+    const QString caption = EquippableTypesDialog::tr(category.caption);
+    return category.job < 0 ? caption : caption.arg(tables::jobName(category.job));
 }
 
 } // namespace
@@ -39,7 +61,7 @@ EquippableTypesDialog::EquippableTypesDialog(const SaveDocument *document, QWidg
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TForm6"));
-    setWindowTitle(QStringLiteral("装備可能"));
+    setWindowTitle(tr("装備可能"));
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -53,7 +75,7 @@ EquippableTypesDialog::EquippableTypesDialog(const SaveDocument *document, QWidg
     }
 
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
-    QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
+    QPushButton *all = makePushButton(QStringLiteral("Button1"), tr("全て"), this);
     buttons->insertWidget(1, all);
     const int rightRows = save::kEquippableTypeCount - kLeftColumnRows;
     grid->addLayout(buttons, rightRows, 1, kLeftColumnRows - rightRows, 1, Qt::AlignBottom);

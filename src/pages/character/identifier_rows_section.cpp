@@ -18,7 +18,7 @@ namespace {
 
 QLabel *makeNameLabel(const QString &objectName, QWidget *parent)
 {
-    auto *label = new QLabel(QStringLiteral("（空白）"), parent);
+    auto *label = new QLabel(IdentifierRowsSection::tr("（空白）"), parent);
     label->setObjectName(objectName);
     // Room for the longest item name, so nothing jumps when a name changes.
     label->setMinimumWidth(fullWidthCells(label->fontMetrics(), 9));
@@ -50,13 +50,11 @@ IdentifierRowsSection::IdentifierRowsSection(SaveDocument *document, const Ident
     }
 
     QGridLayout *grid = nullptr;
-    QGroupBox *box =
-        makeGroupBox(QLatin1String(shape.groupName), QString::fromUtf8(shape.groupTitle), this, &grid);
+    QGroupBox *box = makeGroupBox(QLatin1String(shape.groupName), tr(shape.groupTitle), this, &grid);
     layout->addWidget(box);
     const int firstRow = shape.headerName ? 1 : 0;
     if (shape.headerName) {
-        m_header =
-            makeRowButton(QLatin1String(shape.headerName), QString::fromUtf8(shape.headerCaption), box);
+        m_header = makeRowButton(QLatin1String(shape.headerName), tr(shape.headerCaption), box);
         grid->addWidget(m_header, 0, 0, 1, 2);
     }
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -69,8 +67,7 @@ IdentifierRowsSection::IdentifierRowsSection(SaveDocument *document, const Ident
 QPushButton *IdentifierRowsSection::makeRow(int r, QWidget *parent)
 {
     const IdentifierRow &row = m_rows[size_t(r)];
-    QPushButton *button =
-        makeRowButton(QLatin1String(row.buttonName), QString::fromUtf8(row.caption), parent);
+    QPushButton *button = makeRowButton(QLatin1String(row.buttonName), tr(row.caption), parent);
     connect(button, &QPushButton::clicked, this, [this, r] { choose(r); });
     m_labels.push_back(makeNameLabel(QLatin1String(row.labelName), parent));
     return button;
@@ -116,13 +113,13 @@ void IdentifierRowsSection::fill()
 void IdentifierRowsSection::choose(int row)
 {
     const IdentifierRow &chosenRow = m_rows[size_t(row)];
-    const std::optional<quint8> chosen = SelectionDialog::chooseIdentifier(
-        this, m_shape.list, QString::fromUtf8(m_shape.titlePrefix) + QString::fromUtf8(chosenRow.caption),
-        identifier(row), document()->confirmByDoubleClick());
+    const std::optional<quint8> chosen =
+        SelectionDialog::chooseIdentifier(this, m_shape.list, tr(m_shape.titlePrefix) + tr(chosenRow.caption),
+                                          identifier(row), document()->confirmByDoubleClick());
     if (!chosen)
         return;
     const int character = document()->currentCharacter();
-    edit(QString::fromUtf8(chosenRow.caption), [&](save::Slot slot) {
+    edit(tr(chosenRow.caption), [&](save::Slot slot) {
         schema::property(chosenRow.key).write(slot, character, chosenRow.element, *chosen);
     });
 }

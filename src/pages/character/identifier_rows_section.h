@@ -13,13 +13,15 @@ class QPushButton;
 // that opens the list and a label with the chosen name.
 struct IdentifierRow {
     const char *buttonName;
-    const char *caption; // the button's text; the dialog's title is the section's prefix + this
+    const char *caption; // the button's text (translated in the section's context); the dialog's title is
+                         // the section's prefix + this
     const char *labelName;
     const char *key; // an identifier of the current character's record, e.g. "equipment.head"
     int element = 0; // of an array field ("commands[]")
 };
 
-// What a group of identifier rows looks like and which list it picks from.
+// What a group of identifier rows looks like and which list it picks from. Its texts are translated in
+// the context "IdentifierRowsSection" (QT_TRANSLATE_NOOP where they are declared).
 struct IdentifierRowsShape {
     const char *groupName; // the group box; nullptr for bare rows, each button above its label
     const char *groupTitle;

@@ -37,7 +37,7 @@ JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("ジョブレベル・アビリティポイント"));
+    setWindowTitle(tr("ジョブレベル・アビリティポイント"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,7 +47,7 @@ JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
     grid->setHorizontalSpacing(8);
     for (int block = 0; block < 2; ++block) {
         const int column = block * kColumnsPerBlock;
-        grid->addWidget(new QLabel(QStringLiteral("ジョブLV"), this), 0, column + 1, 1, 2);
+        grid->addWidget(new QLabel(tr("ジョブLV"), this), 0, column + 1, 1, 2);
         grid->addWidget(new QLabel(QStringLiteral("AP"), this), 0, column + 3, 1, 2);
     }
     grid->setColumnMinimumWidth(kColumnsPerBlock - 1, 16);

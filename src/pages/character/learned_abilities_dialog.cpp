@@ -29,7 +29,7 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm7"));
-    setWindowTitle(QStringLiteral("覚えているアビリティ"));
+    setWindowTitle(tr("覚えているアビリティ"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -52,14 +52,14 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     layout->addWidget(area);
 
     QHBoxLayout *bottom = makeOkCancelRow(this, QStringLiteral("Button3"), QStringLiteral("Button4"));
-    auto *countLabel = new QLabel(QStringLiteral("アビリティの数"), this);
+    auto *countLabel = new QLabel(tr("アビリティの数"), this);
     countLabel->setObjectName(QStringLiteral("Label1"));
     m_count = makeFieldEdit("learned_ability_count", 0, this);
     m_count->setObjectName(QStringLiteral("NumberEdit1"));
-    auto *unitLabel = new QLabel(QStringLiteral("個"), this);
+    auto *unitLabel = new QLabel(tr("個"), this);
     unitLabel->setObjectName(QStringLiteral("Label2"));
-    QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
-    QPushButton *tidy = makePushButton(QStringLiteral("Button2"), QStringLiteral("適正化"), this);
+    QPushButton *all = makePushButton(QStringLiteral("Button1"), tr("全て"), this);
+    QPushButton *tidy = makePushButton(QStringLiteral("Button2"), tr("適正化"), this);
     bottom->insertWidget(0, countLabel);
     bottom->insertWidget(1, m_count);
     bottom->insertWidget(2, unitLabel);

@@ -37,9 +37,8 @@ MagicSection::MagicSection(SaveDocument *document, QWidget *parent)
         grid->addWidget(m_fields.label(i), i / 2, (i % 2) * 2);
         grid->addWidget(m_fields.edit(i), i / 2, (i % 2) * 2 + 1);
     }
-    auto *all = makeRowButton(QStringLiteral("ButtonMagicAll"), QStringLiteral("全て"), box);
-    connect(all, &QPushButton::clicked, this,
-            [this] { m_fields.cycleGameMaxima(QStringLiteral("魔法 全て")); });
+    auto *all = makeRowButton(QStringLiteral("ButtonMagicAll"), tr("全て"), box);
+    connect(all, &QPushButton::clicked, this, [this] { m_fields.cycleGameMaxima(tr("魔法 全て")); });
     grid->addWidget(all, m_fields.size() / 2, 2, 1, 2);
 }
 

@@ -27,7 +27,7 @@ PartyRowsSection::PartyRowsSection(SaveDocument *document, QWidget *parent) : Ed
     const QString backRow = schema::property("back_row").caption();
     for (int c = 0; c < int(m_rows.size()); ++c) {
         Row &row = m_rows[size_t(c)];
-        row.select = new QRadioButton(QStringLiteral("%1人目").arg(c + 1), box);
+        row.select = new QRadioButton(tr("%1人目").arg(c + 1), box);
         row.select->setObjectName(QStringLiteral("RadioButtonChara%1").arg(c + 1));
         row.hero = new FittedComboBox(box);
         row.hero->setObjectName(QStringLiteral("ComboBoxChara%1").arg(c + 1));

@@ -71,11 +71,10 @@ StatusSection::StatusSection(SaveDocument *document, QWidget *parent)
     job->addStretch(1);
     layout->addLayout(job);
 
-    auto *strongest = makeRowButton(QStringLiteral("ButtonStatus2"), QStringLiteral("最強"), this);
+    auto *strongest = makeRowButton(QStringLiteral("ButtonStatus2"), tr("最強"), this);
     connect(strongest, &QPushButton::clicked, this,
             [this, strongest] { m_fields.cycleGameMaxima(strongest->text()); });
-    auto *jobLevels =
-        makeRowButton(QStringLiteral("ButtonStatus3"), QStringLiteral("ジョブレベル　AP"), this);
+    auto *jobLevels = makeRowButton(QStringLiteral("ButtonStatus3"), tr("ジョブレベル　AP"), this);
     // The dialog writes the job table itself; the section shows none of it.
     connect(jobLevels, &QPushButton::clicked, this, [this] { JobLevelDialog::run(this, this->document()); });
     auto *buttons = new QHBoxLayout;
@@ -152,7 +151,7 @@ QWidget *StatusSection::buildConditions()
     conditions->setGridSize(QSize(columnWidth, rowHeight));
     conditions->setFixedSize(2 * columnWidth + frame + 2, 4 * rowHeight + frame + 2);
 
-    auto *all = makeRowButton(QStringLiteral("Button1"), QStringLiteral("全"), panel);
+    auto *all = makeRowButton(QStringLiteral("Button1"), tr("全"), panel);
     all->setFixedWidth(all->fontMetrics().horizontalAdvance(all->text()) + 14);
     connect(all, &QPushButton::clicked, this, &StatusSection::toggleConditions);
 
@@ -197,5 +196,5 @@ void StatusSection::toggleConditions()
     const bool anySet =
         std::any_of(flags.begin(), flags.begin() + kConditionsThatCount, [](bool set) { return set; });
     std::fill(flags.begin(), flags.end(), !anySet);
-    m_conditions.write(QStringLiteral("状態 全"), flags);
+    m_conditions.write(tr("状態 全"), flags);
 }

@@ -8,6 +8,7 @@
 #include "widgets/push_button.h"
 #include "widgets/screen_fit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +48,9 @@ constexpr ChestPlace kPlaces[tables::kChestPlaceCount] = {
     {2, 2, {{219, 228}, kNone}},  {2, 2, {{229, 229}, kNone}},      {2, 3, {{230, 246}, kNone}},
     {2, 3, {{247, 251}, kNone}},
 };
-constexpr const char *kPageCaptions[] = {"第1世界", "第2世界", "第3世界"};
+constexpr const char *kPageCaptions[] = {QT_TRANSLATE_NOOP("ChestDialog", "第1世界"),
+                                         QT_TRANSLATE_NOOP("ChestDialog", "第2世界"),
+                                         QT_TRANSLATE_NOOP("ChestDialog", "第3世界")};
 constexpr int kPageCount = 3;
 constexpr int kColumnCount = 4;
 
@@ -79,7 +82,7 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("宝箱回収率"));
+    setWindowTitle(tr("宝箱回収率"));
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
@@ -95,7 +98,7 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
             row->addLayout(columns[p][c]);
         }
         row->addStretch(1);
-        tabs->addTab(page, QString::fromUtf8(kPageCaptions[p]));
+        tabs->addTab(page, tr(kPageCaptions[p]));
     }
 
     for (int l = 0; l < tables::kChestPlaceCount; ++l) {
@@ -139,7 +142,7 @@ ChestDialog::ChestDialog(const SaveDocument *document, QWidget *parent)
     }
     tabs->setCurrentIndex(0);
 
-    QPushButton *all = makePushButton(QStringLiteral("Button1"), QStringLiteral("全て"), this);
+    QPushButton *all = makePushButton(QStringLiteral("Button1"), tr("全て"), this);
     connect(all, &QPushButton::clicked, this, &ChestDialog::toggleAll);
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
     buttons->insertWidget(0, all);

@@ -50,9 +50,9 @@ CountersSection::CountersSection(SaveDocument *document, QWidget *parent)
     for (NumberEdit *edit : {m_hours, m_minutes})
         edit->setFixedHeight(pageRowHeight(edit));
     playTime->addWidget(m_hours);
-    playTime->addWidget(new QLabel(QStringLiteral("時間"), this));
+    playTime->addWidget(new QLabel(tr("時間"), this));
     playTime->addWidget(m_minutes);
-    playTime->addWidget(new QLabel(QStringLiteral("分"), this));
+    playTime->addWidget(new QLabel(tr("分"), this));
     playTime->addStretch(1);
     grid->addWidget(new QLabel(schema::property("play_time").caption(), this), 1, 0);
     grid->addLayout(playTime, 1, 1);

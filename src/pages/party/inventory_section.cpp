@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStringBuilder>
 
 namespace {
 
@@ -27,15 +26,15 @@ constexpr int kVisibleLines = 12;
 
 QString blankLine()
 {
-    return QStringLiteral("（空白）");
+    return InventorySection::tr("（空白）");
 }
 
 // The item's name, then its count unless the position is empty.
 QString lineText(const save::InventoryEntry &entry)
 {
     const QString name = tables::itemName(entry.item);
-    // One allocation per line: a refill builds dozens of these.
-    return save::showsCount(entry) ? name % u':' % QString::number(entry.count) % u'個' : name;
+    return save::showsCount(entry) ? InventorySection::tr("%1:%2個").arg(name, QString::number(entry.count))
+                                   : name;
 }
 
 } // namespace
@@ -43,14 +42,14 @@ QString lineText(const save::InventoryEntry &entry)
 InventorySection::InventorySection(SaveDocument *document, QWidget *parent) : EditorSection(document, parent)
 {
     QGridLayout *grid = nullptr;
-    QGroupBox *frame = makeGroupBox(QStringLiteral("GroupBoxItem"), QStringLiteral("アイテム"), this, &grid);
-    QPushButton *all = makeRowButton(QStringLiteral("ButtonItem1"), QStringLiteral("全て"), frame);
+    QGroupBox *frame = makeGroupBox(QStringLiteral("GroupBoxItem"), tr("アイテム"), this, &grid);
+    QPushButton *all = makeRowButton(QStringLiteral("ButtonItem1"), tr("全て"), frame);
     m_fillCount = new NumberEdit(kFillCountMaximum, frame);
     m_fillCount->setObjectName(QStringLiteral("NumberEditItem"));
     m_fillCount->setFixedHeight(pageRowHeight(m_fillCount));
-    auto *unit = new QLabel(QStringLiteral("個"), frame);
-    QPushButton *tidyButton = makeRowButton(QStringLiteral("ButtonItem2"), QStringLiteral("適正化"), frame);
-    QPushButton *revertButton = makeRowButton(QStringLiteral("ButtonItem3"), QStringLiteral("戻す"), frame);
+    auto *unit = new QLabel(tr("個"), frame);
+    QPushButton *tidyButton = makeRowButton(QStringLiteral("ButtonItem2"), tr("適正化"), frame);
+    QPushButton *revertButton = makeRowButton(QStringLiteral("ButtonItem3"), tr("戻す"), frame);
     grid->addWidget(all, 0, 0, 1, 2);
     grid->addWidget(m_fillCount, 1, 0);
     grid->addWidget(unit, 1, 1);
@@ -138,11 +137,11 @@ void InventorySection::editLine(int position)
     if (position < 0)
         return;
     const save::InventoryEntry stored = save::readInventoryEntry(document()->workingSlot(), position);
-    const auto chosen = SelectionDialog::chooseItemWithCount(
-        this, QStringLiteral("アイテム"), stored.item, stored.count, document()->confirmByDoubleClick());
+    const auto chosen = SelectionDialog::chooseItemWithCount(this, tr("アイテム"), stored.item, stored.count,
+                                                             document()->confirmByDoubleClick());
     if (!chosen)
         return;
-    edit(QStringLiteral("アイテム"), [&](save::Slot slot) {
+    edit(tr("アイテム"), [&](save::Slot slot) {
         save::writeInventoryEntry(slot, position, {chosen->first, chosen->second});
     });
 }
@@ -150,7 +149,7 @@ void InventorySection::editLine(int position)
 void InventorySection::fillAll()
 {
     bool filled = false;
-    edit(QStringLiteral("アイテム 全て"),
+    edit(tr("アイテム 全て"),
          [&](save::Slot slot) { filled = save::fillInventory(slot, quint8(m_fillCount->value())); });
     if (!filled)
         return;
@@ -158,14 +157,13 @@ void InventorySection::fillAll()
     const QString shownCount = m_fillCount->text();
     m_shownEntries.fill(std::nullopt);
     for (int position = 0; position < save::kInventoryPositions; ++position)
-        m_list->item(position)->setText(
-            QStringLiteral("%1:%2個").arg(tables::itemName(quint8(position)), shownCount));
+        m_list->item(position)->setText(tr("%1:%2個").arg(tables::itemName(quint8(position)), shownCount));
 }
 
 void InventorySection::tidy()
 {
     QList<int> cleared;
-    edit(QStringLiteral("アイテム 適正化"), [&](save::Slot slot) { cleared = save::tidyInventory(slot); });
+    edit(tr("アイテム 適正化"), [&](save::Slot slot) { cleared = save::tidyInventory(slot); });
     // The cleared lines read blank until the list is next shown.
     for (int position : std::as_const(cleared)) {
         m_shownEntries[size_t(position)].reset();
@@ -176,7 +174,7 @@ void InventorySection::tidy()
 void InventorySection::revert()
 {
     const save::ConstSlot reference = document()->referenceSlot();
-    edit(QStringLiteral("アイテム 戻す"), [&](save::Slot slot) { save::revertInventory(slot, reference); });
+    edit(tr("アイテム 戻す"), [&](save::Slot slot) { save::revertInventory(slot, reference); });
 }
 
 void InventorySection::cycleFillCount()

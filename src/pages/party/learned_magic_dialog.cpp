@@ -8,6 +8,7 @@
 #include "widgets/screen_fit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,15 +32,18 @@ struct School {
     const char *groupName;
 };
 constexpr School kSchools[] = {
-    {0, "魔法剣", 0, 18, 9, false, "Button3", "GroupBox1"},
-    {0, "白魔法", 18, 18, 9, false, "Button4", "GroupBox2"},
-    {1, "黒魔法", 36, 18, 9, false, "Button6", "GroupBox3"},
-    {1, "時魔法", 54, 18, 9, false, "Button5", "GroupBox4"},
-    {2, "召喚", 72, 15, 8, false, "Button8", "GroupBox5"},
-    {2, "詩", 87, 8, 8, false, "Button9", "GroupBox6"},
+    {0, QT_TRANSLATE_NOOP("LearnedMagicDialog", "魔法剣"), 0, 18, 9, false, "Button3", "GroupBox1"},
+    {0, QT_TRANSLATE_NOOP("LearnedMagicDialog", "白魔法"), 18, 18, 9, false, "Button4", "GroupBox2"},
+    {1, QT_TRANSLATE_NOOP("LearnedMagicDialog", "黒魔法"), 36, 18, 9, false, "Button6", "GroupBox3"},
+    {1, QT_TRANSLATE_NOOP("LearnedMagicDialog", "時魔法"), 54, 18, 9, false, "Button5", "GroupBox4"},
+    {2, QT_TRANSLATE_NOOP("LearnedMagicDialog", "召喚"), 72, 15, 8, false, "Button8", "GroupBox5"},
+    {2, QT_TRANSLATE_NOOP("LearnedMagicDialog", "詩"), 87, 8, 8, false, "Button9", "GroupBox6"},
     {3, nullptr, 95, 30, 10, true, "Button10", nullptr},
 };
-constexpr const char *kTabCaptions[] = {"魔法剣・白魔法", "黒魔法・時空", "召喚・詩", "青魔法"};
+constexpr const char *kTabCaptions[] = {QT_TRANSLATE_NOOP("LearnedMagicDialog", "魔法剣・白魔法"),
+                                        QT_TRANSLATE_NOOP("LearnedMagicDialog", "黒魔法・時空"),
+                                        QT_TRANSLATE_NOOP("LearnedMagicDialog", "召喚・詩"),
+                                        QT_TRANSLATE_NOOP("LearnedMagicDialog", "青魔法")};
 constexpr int kTabCount = 4;
 constexpr int kBlueColumns = 3;
 
@@ -52,7 +56,7 @@ LearnedMagicDialog::LearnedMagicDialog(const SaveDocument *document, QWidget *pa
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm8"));
-    setWindowTitle(QStringLiteral("習得魔法"));
+    setWindowTitle(tr("習得魔法"));
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
@@ -61,14 +65,14 @@ LearnedMagicDialog::LearnedMagicDialog(const SaveDocument *document, QWidget *pa
         auto *page = new QWidget(tabs);
         page->setObjectName(QStringLiteral("MagicTab%1").arg(t + 1));
         tabLayouts[t] = new QHBoxLayout(page);
-        tabs->addTab(page, QString::fromUtf8(kTabCaptions[t]));
+        tabs->addTab(page, tr(kTabCaptions[t]));
     }
 
     for (const School &school : kSchools) {
         QWidget *page = tabs->widget(school.tab);
         QWidget *holder = page;
         if (school.caption) {
-            auto *box = new QGroupBox(QString::fromUtf8(school.caption), page);
+            auto *box = new QGroupBox(tr(school.caption), page);
             box->setObjectName(QLatin1String(school.groupName));
             holder = box;
         }
@@ -88,7 +92,7 @@ LearnedMagicDialog::LearnedMagicDialog(const SaveDocument *document, QWidget *pa
         // Short schools keep their boxes at the top, level with their neighbour's.
         grid->setRowStretch(school.rows, 1);
 
-        QPushButton *button = makePushButton(QLatin1String(school.button), QStringLiteral("全て"), holder);
+        QPushButton *button = makePushButton(QLatin1String(school.button), tr("全て"), holder);
         connect(button, &QPushButton::clicked, this,
                 [this, school] { toggle(school.first, school.first + school.count - 1); });
         auto *column = new QVBoxLayout;
@@ -103,7 +107,7 @@ LearnedMagicDialog::LearnedMagicDialog(const SaveDocument *document, QWidget *pa
     }
     tabs->setCurrentIndex(0);
 
-    QPushButton *all = makePushButton(QStringLiteral("Button7"), QStringLiteral("全て"), this);
+    QPushButton *all = makePushButton(QStringLiteral("Button7"), tr("全て"), this);
     connect(all, &QPushButton::clicked, this, [this] { toggle(0, save::kLearnedSpellCount - 1); });
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button1"), QStringLiteral("Button2"));
     buttons->insertWidget(0, all);

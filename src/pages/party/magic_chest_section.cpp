@@ -13,8 +13,8 @@
 MagicChestSection::MagicChestSection(SaveDocument *document, QWidget *parent)
     : EditorSection(document, parent)
 {
-    QPushButton *magic = makeRowButton(QStringLiteral("ButtonParty3"), QStringLiteral("習得魔法"), this);
-    QPushButton *chests = makeRowButton(QStringLiteral("ButtonParty4"), QStringLiteral("宝箱回収率"), this);
+    QPushButton *magic = makeRowButton(QStringLiteral("ButtonParty3"), tr("習得魔法"), this);
+    QPushButton *chests = makeRowButton(QStringLiteral("ButtonParty4"), tr("宝箱回収率"), this);
     m_rate = new QLabel(QStringLiteral("0%"), this);
     m_rate->setObjectName(QStringLiteral("Label25"));
     m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

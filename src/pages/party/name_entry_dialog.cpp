@@ -27,7 +27,7 @@ NameEntryDialog::NameEntryDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("名前"));
+    setWindowTitle(tr("名前"));
     m_codes.fill(tables::kBlankCode);
     for (int i = 0; i < tables::kNameLength; ++i)
         m_texts.append(QString());
@@ -36,7 +36,7 @@ NameEntryDialog::NameEntryDialog(QWidget *parent)
     m_preview->setObjectName(QStringLiteral("Panel1"));
     m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_preview->setMinimumWidth(fullWidthCells(m_preview->fontMetrics(), 7));
-    QPushButton *back = makePushButton(QStringLiteral("Button216"), QStringLiteral("1文字戻る"), this);
+    QPushButton *back = makePushButton(QStringLiteral("Button216"), tr("1文字戻る"), this);
     connect(back, &QPushButton::clicked, this, &NameEntryDialog::takeBack);
     QHBoxLayout *top = makeOkCancelRow(this, QStringLiteral("Button217"), QStringLiteral("Button218"));
     top->insertWidget(0, m_preview);

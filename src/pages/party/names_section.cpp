@@ -23,7 +23,7 @@ constexpr const char *kDefaultNameLabels[save::kNameFieldCount] = {"LabelName1",
 NamesSection::NamesSection(SaveDocument *document, QWidget *parent) : EditorSection(document, parent)
 {
     QGridLayout *grid = nullptr;
-    QGroupBox *box = makeGroupBox(QStringLiteral("GroupBoxName"), QStringLiteral("名前"), this, &grid);
+    QGroupBox *box = makeGroupBox(QStringLiteral("GroupBoxName"), tr("名前"), this, &grid);
     grid->setHorizontalSpacing(12);
     // Room for six full-width characters, the longest a stored name can show.
     const int nameWidth = fullWidthCells(box->fontMetrics(), tables::kNameLength);
@@ -33,14 +33,13 @@ NamesSection::NamesSection(SaveDocument *document, QWidget *parent) : EditorSect
         m_stored[hero] = new QLabel(box);
         m_stored[hero]->setObjectName(QStringLiteral("LabelName%1").arg(hero + 6));
         m_stored[hero]->setMinimumWidth(nameWidth);
-        QPushButton *change =
-            makeRowButton(QStringLiteral("ButtonName%1").arg(hero + 1), QStringLiteral("変更"), box);
+        QPushButton *change = makeRowButton(QStringLiteral("ButtonName%1").arg(hero + 1), tr("変更"), box);
         connect(change, &QPushButton::clicked, this, [this, hero] { changeName(hero); });
         grid->addWidget(defaultName, hero, 0);
         grid->addWidget(m_stored[hero], hero, 1);
         grid->addWidget(change, hero, 2);
     }
-    QPushButton *defaults = makeRowButton(QStringLiteral("ButtonName6"), QStringLiteral("適正化"), box);
+    QPushButton *defaults = makeRowButton(QStringLiteral("ButtonName6"), tr("適正化"), box);
     connect(defaults, &QPushButton::clicked, this, &NamesSection::restoreDefaultNames);
     grid->addWidget(defaults, save::kNameFieldCount, 2);
 
@@ -71,7 +70,7 @@ void NamesSection::changeName(int hero)
 
 void NamesSection::restoreDefaultNames()
 {
-    edit(QStringLiteral("名前の適正化"), [](save::Slot slot) {
+    edit(tr("名前の適正化"), [](save::Slot slot) {
         for (int hero = 0; hero < save::kNameFieldCount; ++hero)
             save::writeNameField(slot, hero, tables::encodeName(tables::heroDefaultName(hero)));
     });

@@ -15,18 +15,16 @@
 
 namespace {
 
-// Tall enough for visibleLines lines, wide enough for the longest, counted in full-width cells.
+// Tall enough for visibleLines lines, wide enough for the longest, counted in full-width cells (textWidth).
 void fitList(CheckList *list, int visibleLines)
 {
-    qsizetype longest = 0;
+    int text = 0;
     for (int row = 0; row < list->count(); ++row)
-        longest = std::max(longest, list->item(row)->text().size());
-    const int textWidth = fullWidthCells(list->fontMetrics(), longest);
+        text = std::max(text, textWidth(list->fontMetrics(), list->item(row)->text()));
     const int frame = 2 * list->frameWidth();
     const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                           2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
-    list->setFixedSize(textWidth + indicator + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                           frame + 4,
+    list->setFixedSize(text + indicator + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame + 4,
                        visibleLines * list->sizeHintForRow(0) + frame);
 }
 
@@ -43,8 +41,8 @@ PartyListsSection::PartyListsSection(SaveDocument *document, QWidget *parent)
     fitList(m_jobs.list(), kVisibleLines);
     fitList(m_keyItems.list(), kVisibleLines);
 
-    QPushButton *allJobs = makeRowButton(QStringLiteral("ButtonParty1"), QStringLiteral("全て"), this);
-    QPushButton *allKeyItems = makeRowButton(QStringLiteral("ButtonParty2"), QStringLiteral("全て"), this);
+    QPushButton *allJobs = makeRowButton(QStringLiteral("ButtonParty1"), tr("全て"), this);
+    QPushButton *allKeyItems = makeRowButton(QStringLiteral("ButtonParty2"), tr("全て"), this);
     connect(allJobs, &QPushButton::clicked, this, [this] { m_jobs.cycle(); });
     connect(allKeyItems, &QPushButton::clicked, this, [this] { m_keyItems.cycle(); });
     // Tab reaches each "全て" before its list, in the order they stand.

@@ -58,11 +58,11 @@ void PositionSection::showPlaceName()
 void PositionSection::chooseDestination()
 {
     const std::optional<int> chosen =
-        SelectionDialog::chooseDestination(this, QStringLiteral("位置"), document()->confirmByDoubleClick());
+        SelectionDialog::chooseDestination(this, tr("位置"), document()->confirmByDoubleClick());
     if (!chosen)
         return;
     if (const std::optional<save::PartyPosition> destination = save::destinationPosition(*chosen))
-        edit(QStringLiteral("キャラクタ位置変更"),
+        edit(tr("キャラクタ位置変更"),
              [&](save::Slot slot) { save::writePartyPosition(slot, *destination); });
     // OK names the place the field holds, with or without a new destination.
     showPlaceName();

@@ -23,7 +23,7 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    QString caption = QString::fromUtf8(controls.caption);
+    QString caption = tr(controls.caption);
     caption.replace(QStringLiteral("{bird}"), tables::ridingBirdName());
     QGridLayout *grid = nullptr;
     QGroupBox *group = makeGroupBox(QLatin1String(controls.group), caption, this, &grid);
@@ -35,7 +35,7 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
     m_world->setObjectName(QLatin1String(controls.world));
     m_world->setFixedHeight(pageRowHeight(m_world));
     for (int world = 0; world < save::kWorldMapCount; ++world)
-        m_world->addItem(QStringLiteral("第%1世界").arg(world + 1));
+        m_world->addItem(tr("第%1世界").arg(world + 1));
     connect(m_owned, &QCheckBox::toggled, this, [this](bool owned) { write("vehicles[].owned", owned); });
     connect(m_world, &QComboBox::currentIndexChanged, this, [this](int world) {
         if (world >= 0)

@@ -10,6 +10,7 @@
 #include "save/world_flags.h"
 #include "widgets/group_grid.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -26,27 +27,27 @@ const VehicleControls kVehicleControls[save::kVehicleCount] = {
      "ComboBoxCho",
      {{"NumberEditCho1", "vehicles[].x"}, {"NumberEditCho2", "vehicles[].y"}}},
     {"GroupBoxBlac",
-     "黒{bird}",
+     QT_TRANSLATE_NOOP("VehicleSection", "黒{bird}"),
      "CheckBoxBlac",
      "ComboBoxBlac",
      {{"NumberEditBlac1", "vehicles[].x"}, {"NumberEditBlac2", "vehicles[].y"}}},
     {"GroupBoxDrag",
-     "飛竜",
+     QT_TRANSLATE_NOOP("VehicleSection", "飛竜"),
      "CheckBoxDrag",
      "ComboBoxDrag",
      {{"NumberEditDrag1", "vehicles[].x"}, {"NumberEditDrag2", "vehicles[].y"}}},
     {"GroupBoxMar",
-     "潜水艦",
+     QT_TRANSLATE_NOOP("VehicleSection", "潜水艦"),
      "CheckBoxMar",
      "ComboBoxMar",
      {{"NumberEditMar1", "vehicles[].x"}, {"NumberEditMar2", "vehicles[].y"}}},
     {"GroupBoxShip",
-     "船",
+     QT_TRANSLATE_NOOP("VehicleSection", "船"),
      "CheckBoxShip",
      "ComboBoxShip",
      {{"NumberEditShip1", "vehicles[].x"}, {"NumberEditShip2", "vehicles[].y"}}},
     {"GroupBoxAir",
-     "飛空挺",
+     QT_TRANSLATE_NOOP("VehicleSection", "飛空挺"),
      "CheckBoxAir",
      "ComboBoxAir",
      {{"NumberEditAir1", "vehicles[].x"}, {"NumberEditAir2", "vehicles[].y"}}},
@@ -74,9 +75,9 @@ WorldPage::WorldPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
     for (EditorSection *section : findChildren<EditorSection *>(Qt::FindDirectChildrenOnly))
         section->setMouseTracking(true);
 
-    auto *move = makeRowButton(QStringLiteral("ButtonEx2"), QStringLiteral("キャラクタ位置変更"), this);
+    auto *move = makeRowButton(QStringLiteral("ButtonEx2"), tr("キャラクタ位置変更"), this);
     connect(move, &QPushButton::clicked, m_position, &PositionSection::chooseDestination);
-    auto *gather = makeRowButton(QStringLiteral("ButtonEx1"), QStringLiteral("乗り物を周りに集める"), this);
+    auto *gather = makeRowButton(QStringLiteral("ButtonEx1"), tr("乗り物を周りに集める"), this);
     connect(gather, &QPushButton::clicked, this, &WorldPage::gatherVehicles);
 
     auto *page = new QVBoxLayout(this);
@@ -116,12 +117,12 @@ void WorldPage::gatherVehicles()
     const save::GatherOutcome outcome = save::gatherVehicles(
         party.place, party.x, party.y, save::readVehicles(slot), document()->referenceSlot());
     if (outcome.kind == save::GatherOutcome::Kind::OffWorldMap) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"),
-                        QStringLiteral("現在フィールドにいません"), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, tr("警告"), tr("現在フィールドにいません"), QMessageBox::Ok,
+                        this);
         box.exec();
         return;
     }
-    document()->edit(QStringLiteral("乗り物を周りに集める"), [&](save::Slot written) {
+    document()->edit(tr("乗り物を周りに集める"), [&](save::Slot written) {
         save::writeVehicles(written, outcome.vehicles);
         if (outcome.timer)
             save::writeCountdownTimer(written, *outcome.timer);
