@@ -104,6 +104,7 @@ EditorSettings EditorSettings::read(const QString &path)
     settings.beginGroup(kInterfaceSection);
     result.language =
         tables::languageOfCode(settings.value(kLanguageKey).toString()).value_or(result.language);
+    settings.endGroup();
     settings.beginGroup(kSelectionDialogSection);
     bool widthOk = false;
     bool heightOk = false;

@@ -16,6 +16,7 @@
 #include "support/test_support.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
+#include "tables/hero_names.h"
 #include "widgets/number_edit.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -44,35 +46,6 @@ namespace {
 
 // --- What may stay Japanese ------------------------------------------------------------------------
 
-// The game's own texts (names from the game's tables: heroes, jobs, items, abilities, spells, monsters,
-// places, key items, chests, world texts), by the page or dialog and the controls that show them. They
-// are Japanese until the game texts gain their English names; drop this list and
-// kUnnamedGameTextLabels then, and every control is checked.
-struct GameTextControls {
-    const char *where; // objectName of the page or dialog
-    const char *names; // pattern of the controls' objectNames
-};
-const GameTextControls kGameTextControls[] = {
-    {"TabSheet1", "ComboBoxChara\\d|ComboBoxStatus|LabelEqu\\d|LabelCmd\\d|Label23"},
-    {"TabSheet2", "ListBoxParty|CheckListBoxParty[12]|LabelName[1-4]|Label24"},
-    {"TabSheet3", "Label45|Label39|GroupBoxCho|GroupBoxBlac|CheckBoxEx[45]"},
-    {"TForm3", "Label\\d+|CheckListBox\\d+"}, // chest places and contents
-    {"TForm5", "ListBox[1-4]"},               // monsters, items, abilities, destinations
-    {"TForm6", "CheckBox(19|24|25)"},         // categories named after a job
-    {"TForm7", "CheckBox\\d+"},               // abilities
-    {"TForm8", "CheckBox\\d+"},               // spells
-    {"ChangesWindow", "ChangesList"},         // names of changed items, jobs...
-};
-// Labels without an objectName that show a game text: the job names of the job level dialog and the
-// currency beside the money.
-QStringList unnamedGameTextLabels()
-{
-    QStringList texts{tables::currencyName()};
-    for (int job = 0; job < tables::kJobCount; ++job)
-        texts << tables::jobName(job);
-    return texts;
-}
-
 // Japanese by design, for good: the name dialog's character chart, since the game stores names in its
 // own kana, and the language menu, where each language is named in itself.
 bool isKanaChartButton(const QWidget *widget)
@@ -85,36 +58,14 @@ bool isKanaChartButton(const QWidget *widget)
 const QStringList kLanguageMenuTexts{QStringLiteral("LanguageMenu: 言語 / Language"),
                                      QStringLiteral("LanguageJapanese: 日本語")};
 
-// The page or dialog around widget that kGameTextControls knows, if any.
-const GameTextControls *gameTextsAround(const QWidget *widget)
+bool showsDesignedJapanese(const QWidget *widget)
 {
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        for (const GameTextControls &entry : kGameTextControls) {
-            if (w->objectName() == QLatin1String(entry.where))
-                return &entry;
-        }
-    }
-    return nullptr;
-}
-
-bool showsGameOrDesignedJapanese(const QWidget *widget)
-{
-    if (isKanaChartButton(widget))
-        return true;
-    if (widget->objectName().isEmpty()) {
-        const auto *label = qobject_cast<const QLabel *>(widget);
-        static const QStringList unnamed = unnamedGameTextLabels();
-        return label && unnamed.contains(label->text());
-    }
-    const GameTextControls *entry = gameTextsAround(widget);
-    return entry && QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(entry->names)))
-                        .match(widget->objectName())
-                        .hasMatch();
+    return isKanaChartButton(widget);
 }
 
 QStringList japaneseTexts(const QWidget *root)
 {
-    QStringList found = support::japaneseTexts(root, showsGameOrDesignedJapanese);
+    QStringList found = support::japaneseTexts(root, showsDesignedJapanese);
     for (const QString &text : kLanguageMenuTexts)
         found.removeAll(text);
     return found;
@@ -177,6 +128,7 @@ private slots:
     void statusMessagesSpeakEnglish();
     void historyAndChangeListSpeakEnglish();
     void languageOfTheRunIsNotWritten();
+    void defaultNamesAreWrittenInTheGamesCharacters();
 
 private:
     // Opens the English-named sample; every test gets its own window and folder.
@@ -402,7 +354,7 @@ void EnglishInterfaceTest::messageBoxesSpeakEnglish_data()
     const QStringList cancelable{QStringLiteral("Overwrite"), QStringLiteral("Cancel")};
     QTest::newRow("missing file") << "missing"
                                   << "Warning"
-                                  << "The file opened last time no longer exists." << ok;
+                                  << "File %1 was not found." << ok;
     QTest::newRow("short file") << "short"
                                 << "Warning"
                                 << "The file is shorter than 8192 bytes." << ok;
@@ -464,7 +416,8 @@ void EnglishInterfaceTest::messageBoxesSpeakEnglish()
         modal->close();
     });
     if (situation == QLatin1String("missing")) {
-        window->openFile(dir.filePath(QStringLiteral("missing.srm")));
+        path = dir.filePath(QStringLiteral("missing.srm"));
+        window->openFile(path);
     } else if (situation == QLatin1String("short")) {
         window->openFile(
             fixtures::writeFile(dir, QStringLiteral("short.srm"), englishNamedSample().left(4096)));
@@ -576,10 +529,9 @@ void EnglishInterfaceTest::statusMessagesSpeakEnglish()
     window.openFile(path);
     window.document()->edit(QStringLiteral("test"), [](save::Slot slot) { slot.setU8(0x600, 0x42); });
     replaceFile(path, withByteFlipped(englishNamedSample(), 0x1C00));
-    QTRY_COMPARE(
-        statusBar->currentMessage(),
-        QStringLiteral("File %1 was changed by another program. Saving will ask before overwriting it")
-            .arg(path));
+    QTRY_COMPARE(statusBar->currentMessage(),
+                 QStringLiteral("%1 was changed by another program (you will be asked when saving)")
+                     .arg(QFileInfo(path).fileName()));
 }
 
 void EnglishInterfaceTest::historyAndChangeListSpeakEnglish()
@@ -700,6 +652,23 @@ void EnglishInterfaceTest::languageOfTheRunIsNotWritten()
     QCOMPARE(settings.value(QStringLiteral("Interface/Language")).toString(), QStringLiteral("ja"));
     QCOMPARE(settings.value(QStringLiteral("Option/DblClick")).toString(), QStringLiteral("0"));
     QCOMPARE(EditorSettings::read(path).language, InterfaceLanguage::Japanese);
+}
+
+void EnglishInterfaceTest::defaultNamesAreWrittenInTheGamesCharacters()
+{
+    // The game stores kana whatever the editor speaks: the English name would lose every letter the
+    // game's table lacks.
+    support::EditorSession session;
+    QVERIFY(open(session));
+    QVERIFY(session.showPage(support::PartyPage));
+    QVERIFY(session.click(QStringLiteral("ButtonName6")));
+    const QByteArray saved = session.saveAndReadBack();
+    for (int hero = 0; hero < tables::kHeroCount; ++hero) {
+        QCOMPARE(saved.mid(0x490 + 6 * hero, 6), tables::heroDefaultNameCodes(hero));
+        QCOMPARE(session.control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
+                 tables::decodeName(tables::heroDefaultNameCodes(hero)));
+    }
+    QCOMPARE(saved.mid(0x490, 6), QByteArray("\x60\xAA\x48\xC6\xB8\xFF", 6));
 }
 
 int main(int argc, char *argv[])

@@ -72,8 +72,9 @@ void NamesSection::restoreDefaultNames()
 {
     edit(tr("名前の適正化"), [](save::Slot slot) {
         for (int hero = 0; hero < save::kNameFieldCount; ++hero)
-            save::writeNameField(slot, hero, tables::encodeName(tables::heroDefaultName(hero)));
+            save::writeNameField(slot, hero, tables::heroDefaultNameCodes(hero));
     });
+    // The game stores its own characters whatever the interface's language: the label shows them.
     for (int hero = 0; hero < save::kNameFieldCount; ++hero)
-        m_stored[hero]->setText(tables::heroDefaultName(hero));
+        m_stored[hero]->setText(tables::decodeName(tables::heroDefaultNameCodes(hero)));
 }

@@ -19,12 +19,19 @@ namespace {
 void fitList(CheckList *list, int visibleLines)
 {
     int text = 0;
-    for (int row = 0; row < list->count(); ++row)
-        text = std::max(text, textWidth(list->fontMetrics(), list->item(row)->text()));
+    bool measured = false;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString line = list->item(row)->text();
+        const int width = textWidth(list->fontMetrics(), line);
+        measured = measured || width == list->fontMetrics().horizontalAdvance(line);
+        text = std::max(text, width);
+    }
     const int frame = 2 * list->frameWidth();
     const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                           2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
-    list->setFixedSize(text + indicator + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame + 4,
+    // Cells leave room to spare; a measured (English) line gets exactly what the list's rows ask for.
+    const int line = measured ? std::max(text + indicator, list->sizeHintForColumn(0)) : text + indicator;
+    list->setFixedSize(line + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame + 4,
                        visibleLines * list->sizeHintForRow(0) + frame);
 }
 
