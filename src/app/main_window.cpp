@@ -8,6 +8,7 @@
 #include "app/file_watch.h"
 #include "app/history_window.h"
 #include "app/import_slot_dialog.h"
+#include "app/page_tabs.h"
 #include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
@@ -67,9 +68,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     connect(m_document, &SaveDocument::modifiedChanged, this, &MainWindow::updateModified);
     connect(m_fileWatch, &FileWatch::changedOnDisk, this, &MainWindow::fileChangedOnDisk);
 
-    // Fixed to the size its layout needs, with pages hidden or shown alike.
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(438, 458)));
+    setFixedSize(kFixedSize);
 
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
     m_recentFiles = options.recentFiles;
@@ -196,7 +195,7 @@ void MainWindow::buildPages()
     auto *grid = new QGridLayout(central);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    m_pageControl = new QTabWidget(central);
+    m_pageControl = new PageTabs(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl"));
     m_pages = {new CharacterPage(m_document), new PartyPage(m_document), new WorldPage(m_document)};
     const QString titles[] = {QStringLiteral("キャラクタ"), QStringLiteral("パーティ"),
