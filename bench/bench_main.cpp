@@ -1,6 +1,7 @@
-// aldervale-bench: measures the editor's start, memory, slot switch, typing and save against their floors in
-// one run on one machine and prints one table (scripts/bench.sh builds and runs it). A figure that
-// misses its target is reported, not failed: machines differ, the table is for people.
+// aldervale-bench: measures the editor's start (wall time and callgrind instructions), memory, slot switch,
+// typing and save against their floors in one run on one machine and prints one table (scripts/bench.sh
+// builds and runs it). A figure that misses its target is reported, not failed: machines differ, the table is
+// for people.
 
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -115,6 +116,42 @@ double runToEnd(const std::vector<std::string> &arguments)
     return double(end - begin) / 1e6;
 }
 
+// Instructions a program runs from its first to its last, counted by callgrind: the start-up programs end
+// at their first paint. Unlike wall time it hardly moves on a busy machine. -1 when valgrind fails or is
+// missing.
+double callgrindInstructions(const std::vector<std::string> &program, const QString &outFile)
+{
+    std::vector<std::string> arguments{"valgrind", "--tool=callgrind",
+                                       "--callgrind-out-file=" + outFile.toStdString()};
+    arguments.insert(arguments.end(), program.begin(), program.end());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    QFile out(outFile);
+    if (!out.open(QIODevice::ReadOnly))
+        return -1;
+    while (!out.atEnd()) {
+        const QByteArray line = out.readLine().trimmed();
+        if (line.startsWith("summary:"))
+            return line.mid(8).trimmed().toDouble();
+    }
+    return -1;
+}
+
 struct Row {
     QString figure;
     QString measured;
@@ -188,10 +225,34 @@ int main(int argc, char *argv[])
              milliseconds(median(editorMs)),
              QStringLiteral("%1 (bare window, one Japanese label)").arg(milliseconds(median(bareMs))),
              startRatio, QStringLiteral("≤ 1.4 ×"), startRatio <= 1.4});
+
+        // The same two starts under callgrind, taking turns.
+        constexpr int kCallgrindRuns = 3;
+        std::vector<double> editorInstructions, bareInstructions;
+        const QString outFile = dir.filePath(QStringLiteral("callgrind.out"));
+        for (int run = 0; run < kCallgrindRuns; ++run) {
+            editorInstructions.push_back(callgrindInstructions(editor, outFile));
+            bareInstructions.push_back(callgrindInstructions(bare, outFile));
+        }
+        const bool counted =
+            std::none_of(editorInstructions.begin(), editorInstructions.end(),
+                         [](double n) { return n < 0; }) &&
+            std::none_of(bareInstructions.begin(), bareInstructions.end(), [](double n) { return n < 0; });
+        const double instructionRatio = counted ? median(editorInstructions) / median(bareInstructions) : -1;
+        const auto millions = [](double n) { return QStringLiteral("%1 M").arg(n / 1e6, 0, 'f', 1); };
+        rows.push_back(
+            {QStringLiteral(
+                 "start to first shown window, instructions (callgrind, whole process, median of %1)")
+                 .arg(kCallgrindRuns),
+             counted ? millions(median(editorInstructions)) : QStringLiteral("valgrind failed or missing"),
+             counted ? QStringLiteral("%1 (same bare window)").arg(millions(median(bareInstructions)))
+                     : QStringLiteral("—"),
+             instructionRatio, QStringLiteral("≤ 1.6 ×"), counted && instructionRatio <= 1.6});
+
         const double rssRatio = median(editorRss) / median(bareRss);
         rows.push_back({QStringLiteral("peak memory (RSS, median)"), mebibytes(median(editorRss)),
                         QStringLiteral("%1 (same bare window)").arg(mebibytes(median(bareRss))), rssRatio,
-                        QStringLiteral("≤ 1.25 ×"), rssRatio <= 1.25});
+                        QStringLiteral("≤ 1.15 ×"), rssRatio <= 1.15});
     }
 
     // Slot switch and save: in this process, through the real window and its menu entries.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the benchmark program (Release, in build/bench) and prints one table: the editor's start,
-# peak memory, slot switch and save, each beside its floor and target, measured in one run.
+# Builds the benchmark program (Release, in build/bench) and prints one table: the editor's start (wall
+# time, and instructions under callgrind), peak memory, slot switch and save, each beside its floor and
+# target, measured in one run.
 #   scripts/bench.sh [PROCESS_RUNS]      (start-up repetitions of each program, default 40)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" valgrind
 
 build="$root/build/bench"
 launcher=()

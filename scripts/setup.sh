@@ -3,7 +3,7 @@
 # given as arguments are installed too (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk cmake ninja-build g++ clang-format "$@")
+packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk python3-fonttools cmake ninja-build g++ clang-format "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

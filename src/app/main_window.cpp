@@ -8,6 +8,7 @@
 #include "app/file_watch.h"
 #include "app/history_window.h"
 #include "app/import_slot_dialog.h"
+#include "app/page_tabs.h"
 #include "app/questions.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
@@ -80,9 +81,7 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     connect(m_document, &SaveDocument::modifiedChanged, this, &MainWindow::updateModified);
     connect(m_fileWatch, &FileWatch::changedOnDisk, this, &MainWindow::fileChangedOnDisk);
 
-    // Fixed to the size its layout needs, with pages hidden or shown alike.
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(438, 458)));
+    setFixedSize(kFixedSize);
 
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
     m_recentFiles = options.recentFiles;
@@ -229,7 +228,7 @@ void MainWindow::buildPages()
     auto *grid = new QGridLayout(central);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    m_pageControl = new QTabWidget(central);
+    m_pageControl = new PageTabs(central);
     m_pageControl->setObjectName(QStringLiteral("PageControl"));
     m_pages = {new CharacterPage(m_document), new PartyPage(m_document), new WorldPage(m_document)};
     const QString titles[] = {tr("キャラクタ"), tr("パーティ"), tr("その他")};
@@ -685,7 +684,9 @@ QString MainWindow::changedOnDiskNote(const QString &path) const
     // The file's name, shortened in the middle where the whole line would not fit beside the slot.
     const QFontMetrics metrics = statusBar()->fontMetrics();
     const int slotRoom = m_slotLabel->isVisibleTo(this) ? m_slotLabel->sizeHint().width() + 16 : 0;
-    const int room = statusBar()->width() - slotRoom - 16 - metrics.horizontalAdvance(note.arg(QString()));
+    // The bar is as wide as the window's fixed size, laid out or not yet.
+    const int barWidth = std::max(statusBar()->width(), width());
+    const int room = barWidth - slotRoom - 16 - metrics.horizontalAdvance(note.arg(QString()));
     return note.arg(metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, std::max(room, 0)));
 }
 

@@ -29,6 +29,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The window's one size, which every page and the revert-all button are tested to fit: pages hidden
+    // at start need not be laid out before they are shown.
+    static constexpr QSize kFixedSize{651, 512};
+
     // Reads the options from the settings file at settingsPath and, when asked to, opens the last file.
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
     // Reads the options from settings.readPath and writes them to settings.writePath.

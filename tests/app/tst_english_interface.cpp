@@ -666,7 +666,7 @@ void EnglishInterfaceTest::defaultNamesAreWrittenInTheGamesCharacters()
     for (int hero = 0; hero < tables::kHeroCount; ++hero) {
         QCOMPARE(saved.mid(0x490 + 6 * hero, 6), tables::heroDefaultNameCodes(hero));
         QCOMPARE(session.control<QLabel>(QStringLiteral("LabelName%1").arg(hero + 6))->text(),
-                 tables::decodeName(tables::heroDefaultNameCodes(hero)));
+                 tables::heroDefaultName(hero, tables::Language::Japanese));
     }
     QCOMPARE(saved.mid(0x490, 6), QByteArray("\x60\xAA\x48\xC6\xB8\xFF", 6));
 }

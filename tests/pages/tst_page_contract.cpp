@@ -1,10 +1,12 @@
 // What every page promises, checked on each page of the built window, in Japanese and in English: showing
 // a page changes no byte, its numeric fields are made from the table of slot fields, and the page fits the
-// window with the revert-all corner free and every list and selector wide enough for its longest entry
-// (they are sized without measuring them).
+// window's fixed size with the revert-all corner free and every list and selector wide enough for its
+// longest entry (they are sized without measuring them). Pages are laid out in the editor's own font, as
+// the program shows them; a page hidden at start is measured only when first shown.
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "app/ui_font.h"
 #include "pages/editor_page.h"
 #include "pages/number_fields.h"
 #include "schema/slot_properties.h"
@@ -20,8 +22,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
@@ -33,6 +38,7 @@ class PageContractTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void showingChangesNoByte_data();
     void showingChangesNoByte();
     void numberFieldsFollowTheirDeclaration_data();
@@ -41,10 +47,18 @@ private slots:
     void revertRangesLieInTheSlot();
     void pageFitsAndLeavesTheRevertCornerFree_data();
     void pageFitsAndLeavesTheRevertCornerFree();
+    void hiddenPagesAreMeasuredWhenFirstShown();
 
 private:
     static void addPages();
 };
+
+void PageContractTest::initTestCase()
+{
+    chooseUiFont(*qobject_cast<QApplication *>(QCoreApplication::instance()),
+                 QStringLiteral(ALDERVALE_UI_FONT_FILE));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Aldervale UI"));
+}
 
 void PageContractTest::addPages()
 {
@@ -214,7 +228,19 @@ void PageContractTest::pageFitsAndLeavesTheRevertCornerFree()
     const QRect revertArea(revert->mapToGlobal(QPoint(0, 0)), revert->size());
     const QRect pageArea(editorPage->mapToGlobal(QPoint(0, 0)), editorPage->size());
     const QRect windowArea(session.window()->mapToGlobal(QPoint(0, 0)), session.window()->size());
+    QCOMPARE(session.window()->size(), MainWindow::kFixedSize);
     QVERIFY(windowArea.contains(pageArea));
+    QVERIFY(windowArea.contains(revertArea));
+    QCOMPARE(revert->size(), kRevertAllButtonSize);
+    // The fixed size gives the page all the room its layout asks for: nothing is squeezed or cut.
+    const QSize wanted = editorPage->sizeHint();
+    QVERIFY2(editorPage->width() >= wanted.width() && editorPage->height() >= wanted.height(),
+             qPrintable(QStringLiteral("%1 wants %2x%3 and has %4x%5")
+                            .arg(page)
+                            .arg(wanted.width())
+                            .arg(wanted.height())
+                            .arg(editorPage->width())
+                            .arg(editorPage->height())));
 
     QStringList problems;
     for (QWidget *widget : editorPage->findChildren<QWidget *>()) {
@@ -246,6 +272,55 @@ void PageContractTest::pageFitsAndLeavesTheRevertCornerFree()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+namespace {
+// Notes every control that asks the style for its size, which is how a control measures its text. A list
+// takes its line height from one line as it is made, and sets up its scroll bars: no page is measured there.
+class MeasureWatch : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        if (type != CT_ItemViewItem && type != CT_ScrollBar)
+            m_measured.insert(widget);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    qsizetype measuredBelow(const QWidget *root) const
+    {
+        const QList<QWidget *> controls = root->findChildren<QWidget *>();
+        return std::count_if(controls.begin(), controls.end(),
+                             [this](const QWidget *control) { return m_measured.contains(control); });
+    }
+
+private:
+    mutable QSet<const QWidget *> m_measured;
+};
+} // namespace
+
+// Measuring the texts of pages nobody looks at yet was most of the start-up time: a page hidden at start
+// is measured when first shown, yet every control exists from the start, found by name.
+void PageContractTest::hiddenPagesAreMeasuredWhenFirstShown()
+{
+    const QString styleName = QApplication::style()->name();
+    auto *watch = new MeasureWatch(QStyleFactory::create(styleName));
+    QApplication::setStyle(watch);
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::sampleImage()));
+    QTest::qWait(0);
+    QVERIFY(watch->measuredBelow(session.control<QWidget>(QStringLiteral("TabSheet1"))) > 0);
+    for (const char *hidden : {"TabSheet2", "TabSheet3"}) {
+        auto *page = session.control<QWidget>(QLatin1String(hidden));
+        QVERIFY(page && !page->isVisible());
+        QVERIFY2(watch->measuredBelow(page) == 0, hidden);
+    }
+    QVERIFY(session.control<QWidget>(QStringLiteral("NumberEditParty3")));
+    QVERIFY(session.showPage(support::PartyPage));
+    QTest::qWait(0);
+    QVERIFY(watch->measuredBelow(session.control<QWidget>(QStringLiteral("TabSheet2"))) > 0);
 }
 
 // Runs the suite as the editor speaks Japanese, then once more in English in a process of its own.

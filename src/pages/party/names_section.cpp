@@ -76,5 +76,5 @@ void NamesSection::restoreDefaultNames()
     });
     // The game stores its own characters whatever the interface's language: the label shows them.
     for (int hero = 0; hero < save::kNameFieldCount; ++hero)
-        m_stored[hero]->setText(tables::decodeName(tables::heroDefaultNameCodes(hero)));
+        m_stored[hero]->setText(tables::heroDefaultName(hero, tables::Language::Japanese));
 }
