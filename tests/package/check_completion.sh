@@ -4,6 +4,7 @@
 # folder. Where bash-completion is installed, the completion is also found the way it finds it, by the
 # command's name in an installed share/bash-completion/completions.
 # usage: check_completion.sh ALDERVALE_SRM COMPLETION_SCRIPT
+# shellcheck disable=SC2016 # the scripts given to bash -c expand in that bash, not here
 set -euo pipefail
 
 srm=$1
@@ -14,9 +15,14 @@ mkdir "$work/files" "$work/files/saves dir"
 touch "$work/files/day1.srm" "$work/files/DAY2.SRM" "$work/files/edited.json" "$work/files/notes.txt"
 failures=0
 
+# An interactive bash in a session of its own, so that it cannot take over the terminal ctest runs in.
+interactive_bash() {
+    setsid -w bash --norc --noprofile -i "$@" </dev/null 2>/dev/null
+}
+
 # The candidates Tab offers at the end of LINE (bash splits at = as it does for Tab), one a line, sorted.
 offered() {
-    (cd "$work/files" && bash --norc --noprofile -i -c '
+    (cd "$work/files" && interactive_bash -c '
         source "$1"
         read -r -a COMP_WORDS <<<"${2//=/ = }"
         [[ $2 == *[\ =] ]] && COMP_WORDS+=("")
@@ -27,7 +33,7 @@ offered() {
         function=${spec#*-F }
         function=${function%% *}
         "$function" aldervale-srm "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-        printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort' completion "$script" "$1" 2>/dev/null)
+        printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort' completion "$script" "$1")
 }
 
 # expect LINE CANDIDATE...: Tab at the end of LINE offers exactly these candidates.
@@ -92,9 +98,9 @@ if [ -r "$loader" ]; then
     mkdir -p "$work/usr/bin" "$work/usr/share/bash-completion/completions"
     cp "$script" "$work/usr/share/bash-completion/completions/aldervale-srm"
     ln -s "$(realpath "$srm")" "$work/usr/bin/aldervale-srm"
-    found=$(PATH="$work/usr/bin:$PATH" XDG_DATA_DIRS="$work/usr/share" bash --norc --noprofile -i -c '
+    found=$(PATH="$work/usr/bin:$PATH" XDG_DATA_DIRS="$work/usr/share" interactive_bash -c '
         source "$1"
-        __load_completion aldervale-srm && complete -p aldervale-srm' loader "$loader" 2>/dev/null || true)
+        __load_completion aldervale-srm && complete -p aldervale-srm' loader "$loader" || true)
     if [[ $found != *"-F _aldervale_srm aldervale-srm"* ]]; then
         echo "FAIL: bash-completion does not load the installed completion (got '$found')" >&2
         failures=$((failures + 1))
