@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building the editor needs on Debian 12, where it is missing; further package names
-# given as arguments are installed too (scripts/fuzz.sh asks for clang).
+# given as arguments are installed too (scripts/fuzz.sh asks for clang, scripts/package.sh for dpkg-dev
+# and lintian).
 set -euo pipefail
 
 packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk python3-fonttools cmake ninja-build g++ clang-format "$@")
+# What the packaging tests of the default run use: man, appstreamcli and bash-completion's loader.
+packages+=(man-db appstream bash-completion)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
         if (!chosen) {
             std::fprintf(stderr, "aldervale-editor: --lang takes ja or en, not \"%s\"\n",
                          qPrintable(parser.value(languageOption)));
-            return 2;
+            return 1; // as for any other option Qt refuses
         }
         language = *chosen;
     }

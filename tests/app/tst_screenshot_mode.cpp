@@ -109,7 +109,7 @@ void ScreenshotModeTest::languageOptionChoosesTheTexts_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("English") << "en" << 2 << "The file is shorter than 8192 bytes.";
     QTest::newRow("Japanese") << "ja" << 2 << "ファイルのサイズが8192バイトに足りません";
-    QTest::newRow("unknown") << "de" << 2 << "aldervale-editor: --lang takes ja or en, not \"de\"";
+    QTest::newRow("unknown") << "de" << 1 << "aldervale-editor: --lang takes ja or en, not \"de\"";
 }
 
 void ScreenshotModeTest::languageOptionChoosesTheTexts()
