@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <variant>
+#include <vector>
 
 namespace cli {
 
@@ -43,7 +44,8 @@ std::variant<tables::Language, int> readLanguage(const QString &value, Output io
 
 // Takes --lang LANG and --lang=LANG from the front of the arguments, before the command's name; the
 // last one given counts. Returns the exit code of a refusal.
-std::optional<int> takeCommonOptions(QStringList &arguments, tables::Language &language, Output io)
+std::optional<int> takeCommonOptions(QStringList &arguments, tables::Language &language, bool &given,
+                                     Output io)
 {
     const QString name = QStringLiteral("--") + QLatin1String(optionInfo(Option::Lang).longName);
     while (!arguments.isEmpty()) {
@@ -58,6 +60,9 @@ std::optional<int> takeCommonOptions(QStringList &arguments, tables::Language &l
         } else {
             break;
         }
+        if (given)
+            return usageError(io, QStringLiteral("%1 given more than once").arg(name));
+        given = true;
         const std::variant<tables::Language, int> read = readLanguage(value, io);
         if (const int *refused = std::get_if<int>(&read))
             return *refused;
@@ -183,7 +188,8 @@ int run(const QStringList &arguments, const QString &version, Output io)
 {
     QStringList rest = arguments.mid(1);
     tables::Language language = tables::Language::Japanese;
-    if (const std::optional<int> refused = takeCommonOptions(rest, language, io))
+    bool languageGiven = false;
+    if (const std::optional<int> refused = takeCommonOptions(rest, language, languageGiven, io))
         return *refused;
     if (rest.isEmpty())
         return usageError(io, QStringLiteral("no command given"));
@@ -229,6 +235,25 @@ int run(const QStringList &arguments, const QString &version, Output io)
         return kSuccess;
     }
 
+    // An option given twice is refused: which value was meant is not for us to guess.
+    const QStringList givenNames = parser.optionNames();
+    std::vector<Option> accepted;
+    for (const OptionUse &use : command->options)
+        accepted.push_back(use.id);
+    for (const Option id : commonOptions())
+        accepted.push_back(id);
+    for (const Option id : accepted) {
+        const OptionInfo &option = optionInfo(id);
+        qsizetype times = givenNames.count(QLatin1String(option.longName));
+        if (option.shortName)
+            times += givenNames.count(QLatin1String(option.shortName));
+        if (id == Option::Lang && languageGiven)
+            ++times;
+        if (times > 1)
+            return usageError(
+                io, QStringLiteral("--%1 given more than once").arg(QLatin1String(option.longName)), name);
+    }
+
     Invocation call;
     call.language = language;
     const QString langName = QString::fromUtf8(optionInfo(Option::Lang).longName);
@@ -242,7 +267,12 @@ int run(const QStringList &arguments, const QString &version, Output io)
     // Only a last positional named "FILE..." takes more than one value.
     const qsizetype count = qsizetype(command->positionals.size());
     const bool repeats = count > 0 && QByteArray(command->positionals.back().name).endsWith("...");
-    if (call.positionals.size() < count || (!repeats && call.positionals.size() > count))
+    if (!repeats && call.positionals.size() > count) {
+        return usageError(
+            io, QStringLiteral("too many arguments: %1 expects %2").arg(name, cli::arguments(*command)),
+            name);
+    }
+    if (call.positionals.size() < count)
         return usageError(io, QStringLiteral("%1 expects %2").arg(name, cli::arguments(*command)), name);
     if (const std::optional<int> refused = readOptions(*command, parser, call, io))
         return *refused;

@@ -201,6 +201,12 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
                      .arg(offset));
         return kBadJson;
     }
+    if (const std::optional<schema::DuplicateKey> twice = schema::duplicateKey(text)) {
+        complain(io, QStringLiteral("%1: key \"%2\" given twice (byte %3); nothing was written")
+                         .arg(source, twice->key)
+                         .arg(twice->offset));
+        return kBadJson;
+    }
 
     // The save is read after the document, as late as it can be, and the write checks that it still
     // holds what was read: a change another program makes meanwhile is refused, never overwritten.
@@ -218,6 +224,10 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         complain(io, QStringLiteral("%1: %2; nothing was written").arg(source, result.error));
         return result.slotChangedSinceExport ? kSlotChangedSinceExport : kBadJson;
     }
+    // Taking a slot's values into another is allowed, and often meant; said all the same.
+    if (result.fromSlot && *result.fromSlot != slot)
+        io.err << "note: document from slot " << (*result.fromSlot + 1) << ", written to slot " << (slot + 1)
+               << Qt::endl;
     if (result.changedValues == 0) {
         io.out << path << ": slot " << (slot + 1) << " already holds these values; nothing written"
                << Qt::endl;
@@ -288,7 +298,12 @@ int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, s
         ++lines;
         offset = end;
     }
-    if (a.image.tail() != b.image.tail()) {
+    if (a.size != b.size) {
+        const bool aLonger = a.size > b.size;
+        io.out << "size: " << a.size << " -> " << b.size << " bytes, " << (aLonger ? "A" : "B")
+               << " is longer by " << (aLonger ? a.size - b.size : b.size - a.size) << " bytes" << Qt::endl;
+        ++lines;
+    } else if (a.image.tail() != b.image.tail()) {
         io.out << "bytes beyond the image: " << a.image.tail().size() << " -> " << b.image.tail().size()
                << " bytes, contents differ" << Qt::endl;
         ++lines;

@@ -5,11 +5,14 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace schema {
 
@@ -431,6 +434,7 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
                                                  .arg(typeName(slot));
             return result;
         }
+        result.fromSlot = int(*from) - 1;
     }
 
     QList<Assignment> assignments;
@@ -495,6 +499,55 @@ qsizetype negativeZeroOffset(QByteArrayView json)
         i = end - 1;
     }
     return -1;
+}
+
+std::optional<DuplicateKey> duplicateKey(QByteArrayView json)
+{
+    struct Level {
+        bool object;
+        bool expectKey;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        switch (json[i]) {
+        case '{':
+            levels.push_back({true, true, {}});
+            break;
+        case '[':
+            levels.push_back({false, false, {}});
+            break;
+        case '}':
+        case ']':
+            if (!levels.empty())
+                levels.pop_back();
+            break;
+        case ',':
+            if (!levels.empty() && levels.back().object)
+                levels.back().expectKey = true;
+            break;
+        case '"': {
+            const qsizetype begin = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\')
+                    ++i;
+            }
+            if (levels.empty() || !levels.back().object || !levels.back().expectKey)
+                break;
+            levels.back().expectKey = false;
+            // The key as the parser reads it, escapes resolved.
+            const QByteArray quoted = '[' + json.sliced(begin, i - begin + 1).toByteArray() + ']';
+            const QString key = QJsonDocument::fromJson(quoted).array().at(0).toString();
+            if (levels.back().keys.contains(key))
+                return DuplicateKey{key, begin};
+            levels.back().keys.insert(key);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)

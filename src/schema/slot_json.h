@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A slot as a JSON document of the property table, and back; and what differs between two slots.
 namespace schema {
 
@@ -30,6 +32,8 @@ struct ImportResult {
     // the import would set back (every key whose value differs from the slot's).
     bool slotChangedSinceExport = false;
     QStringList setBack;
+    // The slot (0-3) the document says it was exported from, when it says.
+    std::optional<int> fromSlot;
 };
 
 // Checks the whole document first, then writes each value that differs from the slot's through its
@@ -42,6 +46,14 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
 // Offset of the first negative zero (-0, -0.0, -0e5) in a JSON text, or -1. The parser reads it as 0,
 // so the refusal every other negative number gets has to look at the text.
 qsizetype negativeZeroOffset(QByteArrayView json);
+
+// The first key an object of a valid JSON text holds twice, and its byte offset. The parser keeps one
+// of the two values without a word; which one the writer meant is not for us to guess.
+struct DuplicateKey {
+    QString key;
+    qsizetype offset = 0;
+};
+std::optional<DuplicateKey> duplicateKey(QByteArrayView json);
 
 // A value that differs between two slots.
 struct Difference {

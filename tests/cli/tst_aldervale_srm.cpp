@@ -216,6 +216,7 @@ private slots:
     void refusalsLeaveEveryFileUntouched();
 
     void schemaDocumentNamesEveryKey();
+    void importIntoAnotherSlotSaysSo();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -429,8 +430,6 @@ void AldervaleSrmTest::gameTextsFollowTheLanguage_data()
                                << false;
     QTest::newRow("--lang=en before the command")
         << QStringList{QStringLiteral("--lang=en"), info, a} << 0 << englishInfo << false;
-    QTest::newRow("the last --lang counts")
-        << QStringList{lang, en, info, a, lang, ja} << 0 << japaneseInfo << false;
     QTest::newRow("diff in Japanese")
         << QStringList{diff, a, b, QStringLiteral("--slot"), QStringLiteral("1")} << 1 << japaneseDiff
         << false;
@@ -1200,7 +1199,7 @@ void AldervaleSrmTest::diffComparesTwoSlotsAndWholeFiles()
     };
     QCOMPARE(run.out, QStringLiteral("slot 1: bytes 0x050: %1 -> %2\nslot 4: save in A only\n"
                                      "image bytes 0x1C10: %3 -> 99\n"
-                                     "bytes beyond the image: 0 -> 4 bytes, contents differ\n")
+                                     "size: 8192 -> 8196 bytes, B is longer by 4 bytes\n")
                           .arg(hex(sample().at(0x50)), hex(other.at(0x50)), hex(sample().at(0x1C10))));
     QCOMPARE(srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("a.srm")})
                  .exitCode,
@@ -1309,6 +1308,27 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("invalid JSON") << import << QByteArray("{\"characters\": [") << 5
                                   << "in.json: not valid JSON";
     QTest::newRow("not an object") << import << QByteArray("[1, 2]") << 5 << "expected a JSON object";
+    // The parser would keep one of the two values without a word.
+    QTest::newRow("key twice") << import << QByteArray(R"({"money": 1, "money": 2})") << 5
+                               << "in.json: key \"money\" given twice (byte 13)";
+    QTest::newRow("nested key twice, once escaped")
+        << import << QByteArray(R"({"characters": [{}, {"level": 3, "lev\u0065l": 4}, {}, {}]})") << 5
+        << "key \"level\" given twice";
+    QTest::newRow("option twice") << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),
+                                                 QStringLiteral("--slot"), QStringLiteral("1"),
+                                                 QStringLiteral("-s"),     QStringLiteral("2"),
+                                                 QStringLiteral("in.json")}
+                                  << QByteArray("{}") << 3 << "--slot given more than once";
+    QTest::newRow("flag twice") << QStringList{QStringLiteral("fix"), QStringLiteral("save.srm"),
+                                               QStringLiteral("--backup"), QStringLiteral("--backup")}
+                                << QByteArray() << 3 << "--backup given more than once";
+    QTest::newRow("language before and after the command")
+        << QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("info"),
+                       QStringLiteral("save.srm"), QStringLiteral("--lang=ja")}
+        << QByteArray() << 3 << "--lang given more than once";
+    QTest::newRow("too many arguments")
+        << QStringList{QStringLiteral("info"), QStringLiteral("save.srm"), QStringLiteral("extra")}
+        << QByteArray() << 3 << "too many arguments: info expects FILE";
     QTest::newRow("unknown key") << import << QByteArray(R"({"characters": [{}, {"levle": 3}, {}, {}]})") << 5
                                  << "unknown key: characters[1].levle";
     QTest::newRow("wrong type") << import << QByteArray(R"({"characters": [{}, {}, {"present": 1}, {}]})")
@@ -1518,6 +1538,25 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
         after.insert(name, fixtures::readFile(path(name)));
     QCOMPARE(after.keys(), before.keys());
     QVERIFY(after == before);
+}
+
+void AldervaleSrmTest::importIntoAnotherSlotSaysSo()
+{
+    write(QStringLiteral("save.srm"), sample());
+    QJsonObject fromThird = exportSlot(QStringLiteral("save.srm"), 3);
+    fromThird[QStringLiteral("money")] = 4321;
+    write(QStringLiteral("third.json"), QJsonDocument(fromThird).toJson());
+    Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("third.json")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("note: document from slot 3, written to slot 1")),
+             qPrintable(run.err));
+    // Back into its own slot there is nothing to note.
+    run = srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                              QStringLiteral("3"), QStringLiteral("third.json")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.err.contains(QStringLiteral("note:")), qPrintable(run.err));
 }
 
 void AldervaleSrmTest::schemaDocumentNamesEveryKey()
