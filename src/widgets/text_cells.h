@@ -11,14 +11,21 @@ inline int fullWidthCells(const QFontMetrics &metrics, qsizetype cells)
     return metrics.horizontalAdvance(QString(cells, QChar(0x3000)));
 }
 
+// Kana, kanji or full-width forms: CJK radicals onwards.
+inline bool hasJapaneseCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x2E80)
+            return true;
+    }
+    return false;
+}
+
 // The width text needs: full-width cells, as above, for a text with characters of the Japanese scripts;
 // a text without them (an English name) is measured, as cells would make it twice as wide as it is and
 // its few glyphs load fast.
 inline int textWidth(const QFontMetrics &metrics, const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x2E80) // CJK radicals onwards: kana, kanji, full-width forms
-            return fullWidthCells(metrics, text.size());
-    }
-    return metrics.horizontalAdvance(text);
+    return hasJapaneseCharacters(text) ? fullWidthCells(metrics, text.size())
+                                       : metrics.horizontalAdvance(text);
 }

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QHash>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -283,9 +284,19 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override
     {
-        if (type != CT_ItemViewItem && type != CT_ScrollBar)
+        if (type == CT_ItemViewItem)
+            ++m_itemsMeasured[widget];
+        else if (type != CT_ScrollBar)
             m_measured.insert(widget);
         return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    // The most lines any one list below root had measured.
+    int mostItemsMeasuredBelow(const QWidget *root) const
+    {
+        int most = 0;
+        for (const QAbstractItemView *view : root->findChildren<QAbstractItemView *>())
+            most = std::max(most, m_itemsMeasured.value(view));
+        return most;
     }
     qsizetype measuredBelow(const QWidget *root) const
     {
@@ -296,6 +307,7 @@ public:
 
 private:
     mutable QSet<const QWidget *> m_measured;
+    mutable QHash<const QWidget *, int> m_itemsMeasured;
 };
 } // namespace
 
@@ -316,6 +328,10 @@ void PageContractTest::hiddenPagesAreMeasuredWhenFirstShown()
         auto *page = session.control<QWidget>(QLatin1String(hidden));
         QVERIFY(page && !page->isVisible());
         QVERIFY2(watch->measuredBelow(page) == 0, hidden);
+        // A list takes its line height from one line; Japanese lines are not measured for its width
+        // (English ones are, their glyphs being few).
+        if (support::testLanguage() == InterfaceLanguage::Japanese)
+            QVERIFY2(watch->mostItemsMeasuredBelow(page) <= 1, hidden);
     }
     QVERIFY(session.control<QWidget>(QStringLiteral("NumberEditParty3")));
     QVERIFY(session.showPage(support::PartyPage));

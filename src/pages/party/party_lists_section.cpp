@@ -20,11 +20,12 @@ void fitList(CheckList *list, int visibleLines)
 {
     int text = 0;
     bool measured = false;
+    const QFontMetrics metrics = list->fontMetrics();
     for (int row = 0; row < list->count(); ++row) {
         const QString line = list->item(row)->text();
-        const int width = textWidth(list->fontMetrics(), line);
-        measured = measured || width == list->fontMetrics().horizontalAdvance(line);
-        text = std::max(text, width);
+        // Only a line without Japanese characters is measured; shaping the others would load their glyphs.
+        measured = measured || !hasJapaneseCharacters(line);
+        text = std::max(text, textWidth(metrics, line));
     }
     const int frame = 2 * list->frameWidth();
     const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
