@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -135,7 +136,11 @@ void NumberEdit::setValue(int v)
         return;
     if (hasRange())
         v = qBound(m_minimum, v, m_maximum);
+    // The text is the value's own form, with nothing for holdRange() to normalise: a slot switch sets
+    // every field.
+    m_valueBeingSet = v;
     setText(textFor(v));
+    m_valueBeingSet.reset();
 }
 
 void NumberEdit::setRange(int minimum, int maximum)
@@ -299,6 +304,13 @@ void NumberEdit::holdRange()
 {
     if (!m_numOnly) {
         emit valueChanged(value());
+        return;
+    }
+    if (m_valueBeingSet) {
+        // Only the one change setValue() makes: whatever the signal sets off goes the long way.
+        const int v = *std::exchange(m_valueBeingSet, std::nullopt);
+        m_accepted = text();
+        emit valueChanged(v);
         return;
     }
     // Whatever arrived (typed, pasted, dropped, composed or set by code), the field shows the

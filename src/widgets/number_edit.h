@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 // The integer field through which every number of the save is shown and typed. It holds its text
 // to Min..Max while the user types or pastes, filters keys, optionally shows hexadecimal, and steps
 // by one with the arrow keys and the wheel.
@@ -75,5 +77,6 @@ private:
     bool m_asHex = false;
     bool m_numOnly = true;
     QString m_accepted = QStringLiteral("0"); // the last text the field took, restored over a refused one
+    std::optional<int> m_valueBeingSet;       // set while setValue() puts a value's own text in the field
     int m_gameMaximum = 0;
 };
