@@ -1,7 +1,7 @@
 #include "tables/battle_texts.h"
 
 #include "save/learned_abilities.h"
-#include "tables/tsv_table.h"
+#include "tables/indexed_texts.h"
 
 namespace tables {
 
@@ -15,7 +15,7 @@ QString jobName(int job)
 
 QString jobName(int job, Language language)
 {
-    static const GameTexts names(QStringLiteral(":/data/jobs.tsv"), kJobCount);
+    static constexpr IndexedTexts names(data::jobs, kJobCount);
     return names.text(job, language);
 }
 
@@ -27,7 +27,7 @@ QString learnedAbilityCaption(int index)
 QString learnedAbilityCaption(int index, Language language)
 {
     // After the key: the ability identifier, then the captions.
-    static const GameTexts captions(QStringLiteral(":/data/learned_abilities.tsv"), kLearnedAbilityCount, 1);
+    static constexpr IndexedTexts captions(data::learnedAbilities, kLearnedAbilityCount, 1);
     return captions.text(index, language);
 }
 
@@ -39,7 +39,7 @@ QString spellName(int index)
 QString spellName(int index, Language language)
 {
     // After the key: the school, then the names.
-    static const GameTexts names(QStringLiteral(":/data/spells.tsv"), kSpellCount, 1);
+    static constexpr IndexedTexts names(data::spells, kSpellCount, 1);
     return names.text(index, language);
 }
 

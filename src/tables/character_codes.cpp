@@ -1,10 +1,9 @@
 #include "tables/character_codes.h"
 
-#include "tables/tsv_table.h"
+#include "tables/data_file.h"
 
 #include <QHash>
 
-#include <array>
 #include <initializer_list>
 
 namespace tables {
@@ -21,44 +20,44 @@ QString blankPreviewText()
     return QStringLiteral("　");
 }
 
-struct CodeTable {
-    std::array<QString, 256> captions;
-    std::array<QString, 256> texts;
-    QHash<QString, quint8> codeOfForm; // every text form of every character
+// The file's line of a code: its button caption, then its display text. Codes without a line, or
+// with a line too short for both, are no characters.
+const DataLine *codeLine(quint8 code)
+{
+    const DataLine *line = data::characterCodes.lineOf(code);
+    return line && line->fields.size() >= 2 ? line : nullptr;
+}
+
+// What encoding looks up: every text form of every character, pointing into the compiled file.
+struct FormTable {
+    QHash<QStringView, quint8> codeOfForm;
     qsizetype longestForm = 1;
 };
 
-CodeTable loadCodeTable()
+FormTable buildFormTable()
 {
-    CodeTable table;
-    table.texts.fill(noCharacterText());
-    for (const TsvRow &row : readTsv(QStringLiteral(":/data/character_codes.tsv"))) {
-        const int code = parseKey(row.key);
-        if (code < 0 || code > 0xFF || row.fields.size() < 2)
-            continue;
-        table.captions[code] = row.fields.at(0);
-        table.texts[code] = row.fields.at(1);
-    }
+    FormTable table;
     // Codes go in ascending order, so a form two codes share (M, H, P) ends up with the letter row.
-    const auto addForm = [&table](const QString &form, quint8 code) {
+    const auto addForm = [&table](QStringView form, quint8 code) {
         if (form.isEmpty())
             return;
         table.codeOfForm.insert(form, code);
         table.longestForm = qMax(table.longestForm, form.size());
     };
     for (int code = 0; code <= 0xFF; ++code) {
-        if (table.captions[code].isEmpty())
+        const DataLine *line = codeLine(quint8(code));
+        if (!line || line->fields[0].isEmpty())
             continue;
-        addForm(table.captions[code], quint8(code));
-        addForm(table.texts[code], quint8(code));
+        addForm(line->fields[0], quint8(code));
+        addForm(line->fields[1], quint8(code));
     }
-    addForm(blankPreviewText(), kBlankCode);
+    addForm(u"　", kBlankCode); // the preview's blank, blankPreviewText()
     return table;
 }
 
-const CodeTable &codeTable()
+const FormTable &formTable()
 {
-    static const CodeTable table = loadCodeTable();
+    static const FormTable table = buildFormTable();
     return table;
 }
 
@@ -80,14 +79,14 @@ struct Encoded {
 
 Encoded encodeAll(const QString &name)
 {
-    const CodeTable &table = codeTable();
+    const FormTable &table = formTable();
     const QString text = foldFullWidthAscii(name);
     Encoded result;
     qsizetype position = 0;
     while (position < text.size()) {
         qsizetype length = qMin(table.longestForm, text.size() - position);
         for (; length > 0; --length) {
-            const auto found = table.codeOfForm.constFind(text.mid(position, length));
+            const auto found = table.codeOfForm.constFind(QStringView(text).sliced(position, length));
             if (found != table.codeOfForm.constEnd()) {
                 result.codes.append(char(found.value()));
                 break;
@@ -162,17 +161,20 @@ QList<NameEntryButton> buildChart()
 
 bool isCharacterCode(quint8 code)
 {
-    return !codeTable().captions[code].isEmpty();
+    const DataLine *line = codeLine(code);
+    return line && !line->fields[0].isEmpty();
 }
 
 QString characterText(quint8 code)
 {
-    return codeTable().texts[code];
+    const DataLine *line = codeLine(code);
+    return line ? line->field(1) : noCharacterText();
 }
 
 QString characterCaption(quint8 code)
 {
-    return codeTable().captions[code];
+    const DataLine *line = codeLine(code);
+    return line ? line->field(0) : QString();
 }
 
 QString namePreviewText(quint8 code)

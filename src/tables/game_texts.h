@@ -1,6 +1,6 @@
 #pragma once
 
-// tables/: the game's texts, read from data/*.tsv through tsv_table.h (QtCore only). Each header
+// tables/: the game's texts, compiled in from data/*.tsv (data_file.h; QtCore only). Each header
 // says what it names; counts shared with the save format come from save/slot_layout.h.
 
 // The game's fixed texts by index, split by what they name; counts that the save format also

@@ -1,7 +1,7 @@
 #include "tables/hero_names.h"
 
 #include "tables/character_codes.h"
-#include "tables/tsv_table.h"
+#include "tables/indexed_texts.h"
 
 namespace tables {
 
@@ -12,7 +12,7 @@ QString heroDefaultName(int hero)
 
 QString heroDefaultName(int hero, Language language)
 {
-    static const GameTexts names(QStringLiteral(":/data/heroes.tsv"), kHeroCount);
+    static constexpr IndexedTexts names(data::heroes, kHeroCount);
     return names.text(hero, language);
 }
 

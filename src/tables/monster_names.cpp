@@ -1,6 +1,6 @@
 #include "tables/name_tables.h"
 
-#include "tables/tsv_table.h"
+#include "tables/indexed_texts.h"
 
 namespace tables {
 
@@ -11,8 +11,8 @@ QString monsterName(quint8 id)
 
 QString monsterName(quint8 id, Language language)
 {
-    // Read once from the bundled data; an identifier the file lacks stays empty.
-    static const GameTexts names(QStringLiteral(":/data/monsters.tsv"), 256);
+    // An identifier the file lacks stays empty.
+    static constexpr IndexedTexts names(data::monsters, 256);
     return names.text(id, language);
 }
 

@@ -1,8 +1,9 @@
 #include "tables/name_tables.h"
 
+#include "tables/indexed_texts.h"
 #include "tables/tsv_table.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
 
 #include <array>
 
@@ -14,50 +15,42 @@ constexpr int kIdentifierCount = 256;
 constexpr int kCoveredPlaceIds = 510;
 
 // Identifiers the file does not list read as the empty text.
-const GameTexts &items()
-{
-    static const GameTexts texts(QStringLiteral(":/data/items.tsv"), kIdentifierCount);
-    return texts;
-}
+constexpr IndexedTexts kItems(data::items, kIdentifierCount);
+constexpr IndexedTexts kAbilities(data::abilities, kIdentifierCount);
 
-const GameTexts &abilities()
-{
-    static const GameTexts texts(QStringLiteral(":/data/abilities.tsv"), kIdentifierCount);
-    return texts;
-}
+// After the key: the place IDs, then the names.
+constexpr int kPlaceTextsLeading = 1;
 
-struct PlaceTable {
-    // Name number n at index n - 1, in each language.
-    std::array<QStringList, kLanguageCount> names;
-    std::array<int, kCoveredPlaceIds> nameOfId{}; // name number per ID, 0 = unnamed
-};
+// The line of data::places naming each covered place ID; -1 where none does.
+using PlaceIndex = std::array<qint16, kCoveredPlaceIds>;
 
-// Marks every ID of a set like "72-89, 372" with the name number; malformed parts are skipped.
-void assignIds(PlaceTable &table, const QString &idSet, int nameNumber)
+// Marks every ID of a set like "72-89, 372" with the line; malformed parts are skipped.
+void assignIds(PlaceIndex &index, QStringView idSet, qint16 line)
 {
-    for (const QString &part : idSet.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList bounds = part.trimmed().split(QLatin1Char('-'));
-        const int first = parseKey(bounds.first());
-        const int last = bounds.size() == 2 ? parseKey(bounds.last()) : first;
-        if (bounds.size() > 2 || first < 0 || last < first || last >= kCoveredPlaceIds)
+    for (const QStringView rawPart : idSet.tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringView part = rawPart.trimmed();
+        const qsizetype dash = part.indexOf(QLatin1Char('-'));
+        if (dash >= 0 && part.indexOf(QLatin1Char('-'), dash + 1) >= 0)
+            continue;
+        const int first = parseKey(dash < 0 ? part : part.first(dash));
+        const int last = dash < 0 ? first : parseKey(part.sliced(dash + 1));
+        if (first < 0 || last < first || last >= kCoveredPlaceIds)
             continue;
         for (int id = first; id <= last; ++id)
-            table.nameOfId[id] = nameNumber;
+            index[id] = line;
     }
 }
 
-PlaceTable loadPlaces()
+PlaceIndex indexPlaces()
 {
-    PlaceTable table;
-    // After the key: the place IDs, then the names.
-    for (const TsvRow &row : readTsv(QStringLiteral(":/data/places.tsv"))) {
-        if (row.fields.size() < 2)
-            continue;
-        for (const Language language : {Language::Japanese, Language::English})
-            table.names[std::size_t(language)].append(row.fields.value(textColumn(language, 1)));
-        assignIds(table, row.fields.at(0), int(table.names.front().size()));
+    PlaceIndex index;
+    index.fill(-1);
+    const std::span<const DataLine> lines = data::places.lines;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].fields.size() >= 2)
+            assignIds(index, lines[line].fields[0], qint16(line));
     }
-    return table;
+    return index;
 }
 
 } // namespace
@@ -69,7 +62,7 @@ QString itemName(quint8 id)
 
 QString itemName(quint8 id, Language language)
 {
-    return items().text(id, language);
+    return kItems.text(id, language);
 }
 
 QString abilityName(quint8 id)
@@ -79,12 +72,12 @@ QString abilityName(quint8 id)
 
 QString abilityName(quint8 id, Language language)
 {
-    return abilities().text(id, language);
+    return kAbilities.text(id, language);
 }
 
 bool isNamedAbility(quint8 id)
 {
-    return !abilities().text(id, Language::Japanese).isEmpty();
+    return !kAbilities.text(id, Language::Japanese).isEmpty();
 }
 
 int abilityIdentifierOfRow(int row)
@@ -109,10 +102,10 @@ QString placeName(quint16 id)
 
 QString placeName(quint16 id, Language language)
 {
-    static const PlaceTable table = loadPlaces();
-    const int nameNumber = id < kCoveredPlaceIds ? table.nameOfId[id] : 0;
-    if (nameNumber > 0)
-        return table.names[std::size_t(language)].at(nameNumber - 1);
+    static const PlaceIndex index = indexPlaces();
+    const int line = id < kCoveredPlaceIds ? index[id] : -1;
+    if (line >= 0)
+        return data::places.lines[std::size_t(line)].field(textColumn(language, kPlaceTextsLeading));
     return language == Language::English ? QStringLiteral("Unknown") : QStringLiteral("不明");
 }
 

@@ -26,31 +26,12 @@ QList<TsvRow> readTsv(const QString &path)
     return rows;
 }
 
-int parseKey(const QString &key)
+int parseKey(QStringView key)
 {
     bool ok = false;
     const int value = key.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? key.mid(2).toInt(&ok, 16)
                                                                                : key.toInt(&ok, 10);
     return ok && value >= 0 ? value : -1;
-}
-
-GameTexts::GameTexts(const QString &path, int count, int leading)
-{
-    for (QStringList &texts : m_texts)
-        texts = QStringList(count);
-    for (const TsvRow &row : readTsv(path)) {
-        const int index = parseKey(row.key);
-        if (index < 0 || index >= count)
-            continue;
-        for (const Language language : {Language::Japanese, Language::English})
-            m_texts[std::size_t(language)][index] = row.fields.value(textColumn(language, leading));
-    }
-}
-
-QString GameTexts::text(int index, Language language) const
-{
-    const QStringList &texts = m_texts[std::size_t(language)];
-    return index >= 0 && index < texts.size() ? texts.at(index) : QString();
 }
 
 } // namespace tables

@@ -1,46 +1,25 @@
 #include "tables/world_texts.h"
 
-#include "tables/tsv_table.h"
-
-#include <QHash>
-
-#include <array>
+#include "tables/indexed_texts.h"
 
 namespace tables {
 
 namespace {
 
-GameTexts readWorldTexts(const char *fileName, int count, int leading = 0)
-{
-    return GameTexts(QStringLiteral(":/data/") + QLatin1String(fileName), count, leading);
-}
+constexpr IndexedTexts kKeyItems(data::keyItems, kKeyItemCount);
+constexpr IndexedTexts kChestPlaces(data::chestPlaces, kChestPlaceCount);
+// Lines carry the chest number and the list that shows the chest before the content.
+constexpr IndexedTexts kChests(data::chests, kChestCount, 1);
+constexpr IndexedTexts kDestinations(data::destinations, kDestinationCount);
 
-struct WorldTexts {
-    GameTexts keyItems = readWorldTexts("key_items.tsv", kKeyItemCount);
-    GameTexts chestPlaces = readWorldTexts("chest_places.tsv", kChestPlaceCount);
-    // Lines carry the chest number and the list that shows the chest before the content.
-    GameTexts chests = readWorldTexts("chests.tsv", kChestCount, 1);
-    GameTexts destinations = readWorldTexts("destinations.tsv", kDestinationCount);
-    std::array<QHash<QString, QString>, kLanguageCount> named;
-
-    WorldTexts()
-    {
-        for (const TsvRow &row : readTsv(QStringLiteral(":/data/world_texts.tsv"))) {
-            for (const Language language : {Language::Japanese, Language::English})
-                named[std::size_t(language)].insert(row.key, row.fields.value(textColumn(language)));
-        }
-    }
-};
-
-const WorldTexts &worldTexts()
-{
-    static const WorldTexts texts;
-    return texts;
-}
-
+// The world's single texts are keyed by name; the handful of lines is searched as it stands.
 QString namedText(const char *key, Language language)
 {
-    return worldTexts().named[std::size_t(language)].value(QLatin1String(key));
+    for (const DataLine &line : data::worldTexts.lines) {
+        if (line.key == QLatin1String(key))
+            return line.field(textColumn(language));
+    }
+    return {};
 }
 
 // A caption around one of the named texts, as each language words it.
@@ -68,7 +47,7 @@ QString keyItemName(int index)
 
 QString keyItemName(int index, Language language)
 {
-    return worldTexts().keyItems.text(index, language);
+    return kKeyItems.text(index, language);
 }
 
 QString chestPlaceLabel(int list)
@@ -78,7 +57,7 @@ QString chestPlaceLabel(int list)
 
 QString chestPlaceLabel(int list, Language language)
 {
-    return worldTexts().chestPlaces.text(list, language);
+    return kChestPlaces.text(list, language);
 }
 
 QString chestContent(int chest)
@@ -88,7 +67,7 @@ QString chestContent(int chest)
 
 QString chestContent(int chest, Language language)
 {
-    return worldTexts().chests.text(chest, language);
+    return kChests.text(chest, language);
 }
 
 QString destinationName(int destination)
@@ -98,7 +77,7 @@ QString destinationName(int destination)
 
 QString destinationName(int destination, Language language)
 {
-    return worldTexts().destinations.text(destination, language);
+    return kDestinations.text(destination, language);
 }
 
 QString currencyName()

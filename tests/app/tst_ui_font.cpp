@@ -86,7 +86,7 @@ void UiFontTest::holdsEveryCharacterWritten_data()
     for (char c = 0x20; c < 0x7F; ++c)
         ascii += QLatin1Char(c);
     QTest::newRow("printable ASCII") << ascii;
-    // The game texts as the program reads them, from its resources.
+    // The game texts, from the data files the program is built with.
     QDirIterator gameTexts(QStringLiteral(":/data"), {QStringLiteral("*.tsv")}, QDir::Files);
     int tables = 0;
     while (gameTexts.hasNext()) {
