@@ -29,12 +29,17 @@ QString blankLine()
     return InventorySection::tr("（空白）");
 }
 
-// The item's name, then its count unless the position is empty.
-QString lineText(const save::InventoryEntry &entry)
+// "%1:%2個": looked up once per fill rather than once per line.
+QString countedLineText()
+{
+    return InventorySection::tr("%1:%2個");
+}
+
+// The item's name, then its count (as countedLineText words it) unless the position is empty.
+QString lineText(const save::InventoryEntry &entry, const QString &counted)
 {
     const QString name = tables::itemName(entry.item);
-    return save::showsCount(entry) ? InventorySection::tr("%1:%2個").arg(name, QString::number(entry.count))
-                                   : name;
+    return save::showsCount(entry) ? counted.arg(name, QString::number(entry.count)) : name;
 }
 
 } // namespace
@@ -94,6 +99,7 @@ void InventorySection::fill()
     // The 256 texts are set in place, only on lines whose entry changed since they were filled, and
     // the view hears of the changed lines once instead of once per line.
     QAbstractItemModel *model = m_list->model();
+    const QString counted = countedLineText();
     int first = -1;
     int last = -1;
     {
@@ -106,7 +112,7 @@ void InventorySection::fill()
                 continue;
             shown = entry;
             QListWidgetItem *item = m_list->item(position);
-            const QString text = lineText(entry);
+            const QString text = lineText(entry, counted);
             if (item->text() == text)
                 continue;
             item->setText(text);
@@ -155,9 +161,10 @@ void InventorySection::fillAll()
         return;
     // Every line shows its count, the empty identifier's too, until the list is next shown.
     const QString shownCount = m_fillCount->text();
+    const QString counted = countedLineText();
     m_shownEntries.fill(std::nullopt);
     for (int position = 0; position < save::kInventoryPositions; ++position)
-        m_list->item(position)->setText(tr("%1:%2個").arg(tables::itemName(quint8(position)), shownCount));
+        m_list->item(position)->setText(counted.arg(tables::itemName(quint8(position)), shownCount));
 }
 
 void InventorySection::tidy()
