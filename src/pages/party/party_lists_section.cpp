@@ -15,25 +15,32 @@
 
 namespace {
 
-// Tall enough for visibleLines lines, wide enough for the longest, counted in full-width cells (textWidth).
+// Tall enough for visibleLines lines, wide enough for the longest. Japanese lines count their width in
+// full-width cells (textWidth), exact for them, and only the first line is measured, for the room a line
+// takes around its text and for the line height: shaping every line would load all its glyphs before the
+// page is seen. Lines in English are measured, their glyphs being few.
 void fitList(CheckList *list, int visibleLines)
 {
-    int text = 0;
-    bool measured = false;
+    if (list->count() == 0)
+        return;
     const QFontMetrics metrics = list->fontMetrics();
+    int text = 0;
+    bool allJapanese = true;
     for (int row = 0; row < list->count(); ++row) {
         const QString line = list->item(row)->text();
-        // Only a line without Japanese characters is measured; shaping the others would load their glyphs.
-        measured = measured || !hasJapaneseCharacters(line);
+        allJapanese = allJapanese && hasJapaneseCharacters(line);
         text = std::max(text, textWidth(metrics, line));
     }
-    const int frame = 2 * list->frameWidth();
+    const QSize firstLine = list->sizeHintForIndex(list->model()->index(0, 0));
     const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                           2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
-    // Cells leave room to spare; a measured (English) line gets exactly what the list's rows ask for.
-    const int line = measured ? std::max(text + indicator, list->sizeHintForColumn(0)) : text + indicator;
+    const int line =
+        allJapanese
+            ? text + std::max(indicator, firstLine.width() - metrics.horizontalAdvance(list->item(0)->text()))
+            : std::max(text + indicator, list->sizeHintForColumn(0));
+    const int frame = 2 * list->frameWidth();
     list->setFixedSize(line + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame + 4,
-                       visibleLines * list->sizeHintForRow(0) + frame);
+                       visibleLines * firstLine.height() + frame);
 }
 
 constexpr int kVisibleLines = 8;
