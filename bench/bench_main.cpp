@@ -159,6 +159,7 @@ struct Row {
     double ratio = -1; // measured / floor, or -1 when the figure has no floor
     QString target;
     bool met = false;
+    bool judged = true; // false: shown for comparison, with no target of its own
 };
 
 QString milliseconds(double ms)
@@ -248,6 +249,27 @@ int main(int argc, char *argv[])
              counted ? QStringLiteral("%1 (same bare window)").arg(millions(median(bareInstructions)))
                      : QStringLiteral("—"),
              instructionRatio, QStringLiteral("≤ 1.6 ×"), counted && instructionRatio <= 1.6});
+
+        // For comparison, the start with no file to open, where the window shows no page: how much of the
+        // start is the first page's content.
+        const QString emptyIni = dir.filePath(QStringLiteral("empty.ini"));
+        EditorSettings nothingToOpen;
+        nothingToOpen.autoRead = false;
+        nothingToOpen.write(emptyIni);
+        const std::vector<std::string> emptyEditor{ALDERVALE_BENCH_EDITOR_START, emptyIni.toStdString()};
+        std::vector<double> emptyInstructions;
+        for (int run = 0; run < kCallgrindRuns; ++run)
+            emptyInstructions.push_back(callgrindInstructions(emptyEditor, outFile));
+        const bool emptyCounted = counted && std::none_of(emptyInstructions.begin(), emptyInstructions.end(),
+                                                          [](double n) { return n < 0; });
+        rows.push_back(
+            {QStringLiteral("the same with no file to open, the window showing no page (for comparison)"),
+             emptyCounted ? millions(median(emptyInstructions))
+                          : QStringLiteral("valgrind failed or missing"),
+             emptyCounted ? QStringLiteral("%1 (same bare window)").arg(millions(median(bareInstructions)))
+                          : QStringLiteral("—"),
+             emptyCounted ? median(emptyInstructions) / median(bareInstructions) : -1, QStringLiteral("—"),
+             true, false});
 
         const double rssRatio = median(editorRss) / median(bareRss);
         rows.push_back({QStringLiteral("peak memory (RSS, median)"), mebibytes(median(editorRss)),
@@ -459,12 +481,14 @@ int main(int argc, char *argv[])
     std::printf("| figure | measured | floor | ratio | target | met |\n|---|---|---|---|---|---|\n");
     bool allMet = true;
     for (const Row &row : rows) {
-        allMet = allMet && row.met;
+        allMet = allMet && (row.met || !row.judged);
         const QString ratio =
             row.ratio < 0 ? QStringLiteral("—") : QStringLiteral("%1 ×").arg(row.ratio, 0, 'f', 2);
         std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(row.figure), qPrintable(row.measured),
                     qPrintable(row.floor), qPrintable(ratio), qPrintable(row.target),
-                    row.met ? "yes" : "**no**");
+                    !row.judged ? "—"
+                    : row.met   ? "yes"
+                                : "**no**");
     }
     return allMet ? 0 : 3;
 }
