@@ -17,7 +17,8 @@ when everything is right, and left untouched when its contents stay the same.
 import os
 import re
 import sys
-import tempfile
+
+from generated_file import write_if_changed
 
 # Keys are identifiers written out, decimal or 0x..; these files are keyed by name instead.
 NAMED_KEYS = {"world_texts.tsv"}
@@ -206,25 +207,6 @@ def generate(paths):
     out.append("")
     out.append("} // namespace tables::data")
     return "\n".join(out) + "\n"
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as file:
-            if file.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    folder = os.path.dirname(os.path.abspath(path))
-    os.makedirs(folder, exist_ok=True)
-    handle, temporary = tempfile.mkstemp(dir=folder, prefix=".game_tables-")
-    try:
-        with os.fdopen(handle, "w", encoding="utf-8") as file:
-            file.write(text)
-        os.replace(temporary, path)
-    except BaseException:
-        os.unlink(temporary)
-        raise
 
 
 def main(arguments):

@@ -25,6 +25,8 @@ import struct
 import sys
 import tempfile
 
+from generated_file import write_if_changed
+
 FAMILY = "Aldervale UI"
 POSTSCRIPT_NAME = "AldervaleUI-Regular"
 SOURCE_FAMILY = "Noto Sans CJK JP"
@@ -79,18 +81,6 @@ def qm_translations(path):
                 texts.append(block[m : m + size].decode("utf-16-be"))
             m += size
     return texts
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as file:
-            if file.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as file:
-        file.write(text)
 
 
 def collect_characters(args):
