@@ -1,6 +1,6 @@
 // Helper of tst_crash_safety: saves over the save at argv[1] again and again through the editor's
-// save path, alternating between the file's first contents and the image of argv[2], until it is
-// killed; or makes one save whose backup is killed half way.
+// save path, alternating between the file's first contents and the image of argv[2] and printing the
+// number of saves made after each, until it is killed; or makes one save whose backup is killed half way.
 
 #include "document/save_document.h"
 #include "save/save_file.h"
@@ -32,8 +32,11 @@ int main(int argc, char *argv[])
     second.setFilePath(path);
     std::puts("saving");
     std::fflush(stdout);
+    // Each finished save is announced, so that the test can let a few of them happen first.
     for (unsigned n = 0;; ++n) {
         if (!(n % 2 ? first : second).save(false).ok())
             return 1;
+        std::printf("%u\n", n + 1);
+        std::fflush(stdout);
     }
 }

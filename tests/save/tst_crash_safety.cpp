@@ -70,9 +70,19 @@ void CrashSafetyTest::killedWhileSavingLeavesAWholeFile()
         const QString path = fixtures::writeFile(dir, QStringLiteral("save %1.srm").arg(trial), before);
         QProcess saver;
         saver.start(QStringLiteral(ALDERVALE_CRASH_SAVER), {path, secondPath});
-        QVERIFY2(saver.waitForReadyRead(20000), qPrintable(saver.errorString()));
-        // Anywhere within a few saves.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(20000)));
+        // Anywhere within a few saves, whatever a save takes on this machine: after 0 to 3 finished
+        // saves, and a moment more.
+        const int savesFirst = int(random.bounded(4));
+        int saved = -1; // "saving" comes first
+        while (saved < savesFirst) {
+            if (!saver.canReadLine())
+                QVERIFY2(saver.waitForReadyRead(20000), qPrintable(saver.errorString()));
+            while (saver.canReadLine() && saved < savesFirst) {
+                saver.readLine();
+                ++saved;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(2000)));
         saver.kill(); // SIGKILL
         QVERIFY(saver.waitForFinished(20000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
