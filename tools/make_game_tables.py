@@ -18,7 +18,9 @@ import os
 import re
 import sys
 
-from generated_file import write_if_changed
+# The build runs this from the source tree, which gets no __pycache__ of the shared module.
+sys.dont_write_bytecode = True
+from generated_file import write_if_changed  # noqa: E402
 
 # Keys are identifiers written out, decimal or 0x..; these files are keyed by name instead.
 NAMED_KEYS = {"world_texts.tsv"}

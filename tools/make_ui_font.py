@@ -25,7 +25,9 @@ import struct
 import sys
 import tempfile
 
-from generated_file import write_if_changed
+# The build runs this from the source tree, which gets no __pycache__ of the shared module.
+sys.dont_write_bytecode = True
+from generated_file import write_if_changed  # noqa: E402
 
 FAMILY = "Aldervale UI"
 POSTSCRIPT_NAME = "AldervaleUI-Regular"
