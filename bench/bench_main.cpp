@@ -49,6 +49,36 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// The argument vector posix_spawn takes, pointing into arguments.
+std::vector<char *> argvOf(const std::vector<std::string> &arguments)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs a program to its end with its output, and its error output if asked, thrown away: its exit
+// status, -1 when it could not be started or did not exit.
+int runSilenced(const std::vector<std::string> &arguments, bool silenceErrors = false)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (silenceErrors)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv = argvOf(arguments);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct ProcessRun {
     double startMs = -1;
     double peakRssKiB = -1;
@@ -65,10 +95,7 @@ ProcessRun runProcess(const std::vector<std::string> &arguments)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char *> argv = argvOf(arguments);
 
     const long long begin = monotonicNs();
     pid_t pid = 0;
@@ -95,25 +122,10 @@ ProcessRun runProcess(const std::vector<std::string> &arguments)
 // Exit status 1 is fine too (check: a file whose checksum does not match).
 double runToEnd(const std::vector<std::string> &arguments)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
     const long long begin = monotonicNs();
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = runSilenced(arguments);
     const long long end = monotonicNs();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return -1;
-    return double(end - begin) / 1e6;
+    return status < 0 || status > 1 ? -1 : double(end - begin) / 1e6;
 }
 
 // Instructions a program runs from its first to its last, counted by callgrind: the start-up programs end
@@ -124,22 +136,7 @@ double callgrindInstructions(const std::vector<std::string> &program, const QStr
     std::vector<std::string> arguments{"valgrind", "--tool=callgrind",
                                        "--callgrind-out-file=" + outFile.toStdString()};
     arguments.insert(arguments.end(), program.begin(), program.end());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (runSilenced(arguments, true) != 0)
         return -1;
     QFile out(outFile);
     if (!out.open(QIODevice::ReadOnly))

@@ -11,6 +11,7 @@
 #include "pages/number_fields.h"
 #include "schema/slot_properties.h"
 #include "support/editor_session.h"
+#include "support/interface_texts.h"
 #include "support/language_runs.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
@@ -28,7 +29,6 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -257,15 +257,9 @@ void PageContractTest::pageFitsAndLeavesTheRevertCornerFree()
         if (!pageArea.contains(area))
             problems << QStringLiteral("%1 reaches outside the page").arg(name);
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            for (int i = 0; i < combo->count(); ++i) {
-                const QSize text(combo->fontMetrics().horizontalAdvance(combo->itemText(i)),
-                                 combo->fontMetrics().height());
-                if (combo->width() <
-                    combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width())
-                    problems << QStringLiteral("%1 cuts %2 short").arg(name, combo->itemText(i));
-            }
+            const QString cut = support::cutComboEntry(combo);
+            if (!cut.isEmpty())
+                problems << QStringLiteral("%1 cuts %2 short").arg(name, cut);
         }
         if (auto *list = qobject_cast<QListWidget *>(widget)) {
             if (list->viewport()->width() < list->sizeHintForColumn(0))

@@ -131,18 +131,8 @@ QString cutText(const QWidget *widget)
         const int title = box->fontMetrics().horizontalAdvance(box->title());
         return box->width() < title + 16 ? box->title() : QString();
     }
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        for (int i = 0; i < combo->count(); ++i) {
-            const QSize text(combo->fontMetrics().horizontalAdvance(combo->itemText(i)),
-                             combo->fontMetrics().height());
-            if (combo->width() <
-                combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width())
-                return combo->itemText(i);
-        }
-        return {};
-    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return cutComboEntry(combo);
     if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
         // Tabs squeezed below the room they ask for are elided or scrolled.
         const QTabBar *bar = tabs->tabBar();
@@ -203,6 +193,20 @@ QStringList japaneseTexts(const QWidget *root, bool (*skip)(const QWidget *widge
             found << text;
     }
     return found;
+}
+
+QString cutComboEntry(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QSize text(combo->fontMetrics().horizontalAdvance(combo->itemText(i)),
+                         combo->fontMetrics().height());
+        if (combo->width() <
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width())
+            return combo->itemText(i);
+    }
+    return {};
 }
 
 QStringList cutOrOverlappingTexts(const QWidget *root)

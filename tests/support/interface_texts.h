@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 // What a player reads on a window, and whether it shows whole: for the suites that run the editor in
@@ -27,5 +28,8 @@ QStringList japaneseTexts(const QWidget *root, bool (*skip)(const QWidget *widge
 // one, as "objectName or text: what is wrong". The revert-all button lies over the pages by design
 // and is left out.
 QStringList cutOrOverlappingTexts(const QWidget *root);
+
+// The first entry of combo that its closed box is too narrow to show whole; empty when all fit.
+QString cutComboEntry(const QComboBox *combo);
 
 } // namespace support
