@@ -523,7 +523,9 @@ void MainWindow::saveAsFromDialog()
 
 bool MainWindow::saveFileAs(const QString &path)
 {
-    const save::WriteResult result = m_document->saveAs(path, m_menus.backUp->isChecked());
+    // A new file has nothing to back up; a file there already is backed up first, as 保存 does.
+    const bool backUp = m_menus.backUp->isChecked() && QFileInfo::exists(path);
+    const save::WriteResult result = m_document->saveAs(path, backUp);
     if (!result.ok()) {
         warn(writeFailureText(result));
         return false;
