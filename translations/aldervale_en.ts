@@ -631,6 +631,18 @@
         <source>%1 のどのセーブデータを取り込みますか？</source>
         <translation>Which save of %1 do you want to import?</translation>
     </message>
+    <message>
+        <source>取り込み先：</source>
+        <translation>Import into:</translation>
+    </message>
+    <message>
+        <source>セーブデータ%1&#x3000;（空き）</source>
+        <translation>Slot %1   (empty)</translation>
+    </message>
+    <message>
+        <source>%1 のセーブデータ%2をセーブデータ%3に取り込み</source>
+        <translation>Import Slot %2 of %1 into Slot %3</translation>
+    </message>
 </context>
 <context>
     <name>InventorySection</name>
@@ -926,10 +938,6 @@
     <message>
         <source>他のファイルから取り込む</source>
         <translation>Import from Another File</translation>
-    </message>
-    <message>
-        <source>%1 のセーブデータ%2を取り込み</source>
-        <translation>Import Slot %2 of %1</translation>
     </message>
     <message>
         <source>名前を付けて保存</source>

@@ -474,16 +474,7 @@ void MainWindow::importSlotFrom(const QString &path)
         warn(noSaveText());
         return;
     }
-    const std::optional<int> chosen = ImportSlotDialog::choose(this, other.image, path);
-    if (!chosen)
-        return;
-    const int current = m_document->currentSlot();
-    m_document->editImage(
-        tr("%1 のセーブデータ%2を取り込み").arg(QFileInfo(path).fileName()).arg(*chosen + 1),
-        [&](save::SaveImage &image) {
-            image.copySlot(other.image, *chosen, current);
-            return current;
-        });
+    ImportSlotDialog::run(this, m_document, other.image, path);
 }
 
 void MainWindow::revertVisiblePage()

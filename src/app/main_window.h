@@ -43,7 +43,7 @@ public:
     // Opens path as if it had been chosen in the open dialog.
     void openFile(const QString &path);
     // 他のファイルから取り込む with path as if it had been chosen in its file dialog: asks which of its saves
-    // to copy into the shown slot.
+    // to copy into which slot (the shown one unless another is chosen).
     void importSlotFrom(const QString &path);
     // 名前を付けて保存 to path as if it had been chosen in its file dialog; true when written.
     bool saveFileAs(const QString &path);

@@ -93,7 +93,7 @@ bool grabSlotManagement(MainWindow &window, const QString &dir)
     document->undoStack()->setIndex(0);
     document->undoStack()->clear();
     {
-        ImportSlotDialog dialog(document->working(), document->filePath(), &window);
+        ImportSlotDialog dialog(document, document->working(), document->filePath(), &window);
         ok = grabDialog(dialog, dir) && ok;
     }
     return ok;

@@ -6,11 +6,14 @@
 #include "support/slot_bytes.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QUndoStack>
+
+#include <optional>
 
 // The slot commands of データ選択: each changes the working image as one undo step, and File > 保存
 // writes exactly that, with the checksums of every slot right.
@@ -25,6 +28,8 @@ private slots:
     void clearAsksAndShowsTheNextSave();
     void clearingTheLastSaveKeepsTheFileOpen();
     void importTakesASlotFromAnotherFile();
+    void importGoesIntoTheChosenSlot_data();
+    void importGoesIntoTheChosenSlot();
 };
 
 namespace {
@@ -58,6 +63,25 @@ bool enabled(const support::EditorSession &session, const QString &name)
 {
     const auto *action = session.control<QAction>(name);
     return action && action->isEnabled();
+}
+
+// The lines of a dialog's list.
+QStringList listLines(QWidget *dialog, const QString &listName)
+{
+    QStringList texts;
+    const auto *list = support::findChildNamed<QListWidget>(dialog, listName);
+    for (int row = 0; list && row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// A file written by another program: theirs, with saves in slots 3 and 4 that differ from ours.
+QByteArray theirImage()
+{
+    QByteArray theirs = fixtures::makeImage(0xC);
+    for (int i = 3 * kSlotSize; i < 4 * kSlotSize; ++i)
+        theirs[i] = char(i * 11 & 0xFF);
+    return theirs;
 }
 
 } // namespace
@@ -189,22 +213,22 @@ void SlotCommandsTest::importTakesASlotFromAnotherFile()
     support::EditorSession session;
     const QByteArray original = fixtures::makeImage(0x1);
     QVERIFY(session.open(original));
-    QByteArray theirs = fixtures::makeImage(0xC); // saves in slots 3 and 4
-    for (int i = 3 * kSlotSize; i < 4 * kSlotSize; ++i)
-        theirs[i] = char(i * 11 & 0xFF);
+    const QByteArray theirs = theirImage();
     const QString other = fixtures::writeFile(session.folder(), QStringLiteral("friend.srm"), theirs);
 
     QStringList lines;
+    std::optional<support::ModalAnswer> question; // the shown slot holds a save
     auto chooser = support::answerNextModal([&](QWidget *dialog) {
-        auto *list = support::findChildNamed<QListWidget>(dialog, QStringLiteral("ImportSlotList"));
-        for (int row = 0; list && row < list->count(); ++row)
-            lines << list->item(row)->text();
-        if (list)
+        lines = listLines(dialog, QStringLiteral("ImportSlotList"));
+        if (auto *list = support::findChildNamed<QListWidget>(dialog, QStringLiteral("ImportSlotList")))
             support::clickRow(list, 1); // slot 4
+        question.emplace(support::pressButtonOnNextMessageBox(QStringLiteral("上書き")));
         support::press(dialog, QStringLiteral("ImportSlotOk"));
     });
     session.window()->importSlotFrom(other);
     VERIFY_MODAL_ANSWERED(chooser);
+    QVERIFY(question);
+    VERIFY_MODAL_ANSWERED(*question);
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines[0].startsWith(QStringLiteral("セーブデータ3　")) &&
                  lines[0].contains(QStringLiteral("Lv ")),
@@ -217,6 +241,82 @@ void SlotCommandsTest::importTakesASlotFromAnotherFile()
     QCOMPARE(session.working(), original);
     QVERIFY(session.trigger(QStringLiteral("Redo1")));
     QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(imported).toHex());
+    QCOMPARE(fixtures::readFile(other), theirs);
+}
+
+void SlotCommandsTest::importGoesIntoTheChosenSlot_data()
+{
+    QTest::addColumn<int>("target");     // 0-3
+    QTest::addColumn<QString>("answer"); // to the question before a save is replaced; empty: none asked
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("an empty slot, no question") << 2 << QString() << true;
+    QTest::newRow("another save, 上書き") << 1 << QStringLiteral("上書き") << true;
+    QTest::newRow("another save, キャンセル") << 1 << QStringLiteral("キャンセル") << false;
+}
+
+void SlotCommandsTest::importGoesIntoTheChosenSlot()
+{
+    QFETCH(int, target);
+    QFETCH(QString, answer);
+    QFETCH(bool, imported);
+    support::EditorSession session;
+    const QByteArray original = fixtures::makeImage(0x3);
+    QVERIFY(session.open(original));
+    const QByteArray theirs = theirImage();
+    const QString other = fixtures::writeFile(session.folder(), QStringLiteral("friend.srm"), theirs);
+
+    QStringList targets;
+    int preselected = -1;
+    bool stayedOpen = false;
+    std::optional<support::ModalAnswer> question;
+    auto chooser = support::answerNextModal([&](QWidget *dialog) {
+        auto *combo = support::findChildNamed<QComboBox>(dialog, QStringLiteral("ImportTargetSlot"));
+        auto *list = support::findChildNamed<QListWidget>(dialog, QStringLiteral("ImportSlotList"));
+        if (!combo || !list) {
+            support::reportModalProblem(QStringLiteral("no target choice or no list"));
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        for (int i = 0; i < combo->count(); ++i)
+            targets << combo->itemText(i);
+        preselected = combo->currentIndex();
+        support::clickRow(list, 1); // their slot 4
+        combo->setCurrentIndex(target);
+        if (!answer.isEmpty())
+            question.emplace(support::pressButtonOnNextMessageBox(answer));
+        support::press(dialog, QStringLiteral("ImportSlotOk"));
+        // キャンセル on the question leaves the choice open.
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            support::press(dialog, QStringLiteral("ImportSlotCancel"));
+    });
+    session.window()->importSlotFrom(other);
+    VERIFY_MODAL_ANSWERED(chooser);
+    QCOMPARE(preselected, 0); // the shown slot
+    QCOMPARE(targets.size(), 4);
+    QVERIFY2(targets[1].startsWith(QStringLiteral("セーブデータ2　")) &&
+                 targets[1].contains(QStringLiteral("Lv ")),
+             qPrintable(targets[1]));
+    QCOMPARE(targets[2], QStringLiteral("セーブデータ3　（空き）"));
+    if (question) {
+        VERIFY_MODAL_ANSWERED(*question);
+        QCOMPARE(question->text(), QStringLiteral("セーブデータ%1を上書きしますか？").arg(target + 1));
+    }
+    QCOMPARE(stayedOpen, !imported);
+    if (!imported) {
+        QCOMPARE(session.working(), original);
+        QCOMPARE(session.window()->document()->undoStack()->count(), 0);
+        return;
+    }
+
+    QByteArray expected = original;
+    expected.replace(target * kSlotSize, kSlotSize, slotBytes(theirs, 3));
+    fixtures::setMarker(expected, target, 0xE41B);
+    QCOMPARE(session.working().toHex(), expected.toHex());
+    QVERIFY(checked(session, QStringLiteral("N%1").arg(target + 1) + QLatin1Char('1'))); // the imported save
+    QCOMPARE(session.window()->document()->undoStack()->undoText(),
+             QStringLiteral("friend.srm のセーブデータ4をセーブデータ%1に取り込み").arg(target + 1));
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(expected).toHex());
     QCOMPARE(fixtures::readFile(other), theirs);
 }
 
