@@ -888,6 +888,10 @@
         <source>バージョン情報</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>消去したセーブデータを戻す…</source>
+        <translation>Restore Cleared Slot…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1080,6 +1084,27 @@
     <message>
         <source>読み込み直す</source>
         <translation>Reload</translation>
+    </message>
+    <message>
+        <source>セーブデータ%1を消去しますか？
+最後のセーブデータです。消去すると、このファイルにはセーブデータがなくなります。</source>
+        <translation>Clear Slot %1?
+It is the last save: the file will then hold no saves.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreSlotDialog</name>
+    <message>
+        <source>消去したセーブデータを戻す</source>
+        <translation>Restore Cleared Slot</translation>
+    </message>
+    <message>
+        <source>どのセーブデータを戻しますか？</source>
+        <translation>Which slot do you want to restore?</translation>
+    </message>
+    <message>
+        <source>セーブデータ%1の復元</source>
+        <translation>Restore Slot %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -27,6 +28,9 @@ private slots:
     void swapExchangesTheSlotsAndFollowsTheData();
     void clearAsksAndShowsTheNextSave();
     void clearingTheLastSaveKeepsTheFileOpen();
+    void aFileWithoutSavesOpensAndItsClearedSaveComesBack();
+    void restoreOffersOnlyClearedSavesThatStillMatch_data();
+    void restoreOffersOnlyClearedSavesThatStillMatch();
     void importTakesASlotFromAnotherFile();
     void importGoesIntoTheChosenSlot_data();
     void importGoesIntoTheChosenSlot();
@@ -63,6 +67,11 @@ bool enabled(const support::EditorSession &session, const QString &name)
 {
     const auto *action = session.control<QAction>(name);
     return action && action->isEnabled();
+}
+
+bool pagesShown(const support::EditorSession &session)
+{
+    return session.control<QTabWidget>(QStringLiteral("PageControl"))->isVisible();
 }
 
 // The lines of a dialog's list.
@@ -242,6 +251,117 @@ void SlotCommandsTest::importTakesASlotFromAnotherFile()
     QVERIFY(session.trigger(QStringLiteral("Redo1")));
     QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(imported).toHex());
     QCOMPARE(fixtures::readFile(other), theirs);
+}
+
+void SlotCommandsTest::aFileWithoutSavesOpensAndItsClearedSaveComesBack()
+{
+    support::EditorSession session;
+    // One save, in slot 2; the other slots never held one (zero bytes, which match a zero checksum).
+    QByteArray original = fixtures::makeImage(0x2);
+    for (int slot : {0, 2, 3})
+        original.replace(slot * kSlotSize, kSlotSize, QByteArray(kSlotSize, '\0'));
+    QVERIFY(session.open(original));
+    auto question = support::pressButtonOnNextMessageBox(QStringLiteral("消去"));
+    QVERIFY(session.trigger(QStringLiteral("ClearSlot1")));
+    VERIFY_MODAL_ANSWERED(question);
+    QCOMPARE(question.title(), QStringLiteral("確認"));
+    QCOMPARE(question.text(),
+             QStringLiteral("セーブデータ2を消去しますか？\n最後のセーブデータです。消去すると、"
+                            "このファイルにはセーブデータがなくなります。"));
+    QCOMPARE(question.buttonTexts(), (QStringList{QStringLiteral("消去"), QStringLiteral("キャンセル")}));
+    QByteArray cleared = withChecksums(original);
+    fixtures::setMarker(cleared, 1, 0);
+    QCOMPARE(session.saveAndReadBack().toHex(), cleared.toHex());
+
+    // Opened again, from another file: no warning, the bytes kept, nothing to save until a save is back.
+    session.window()->openFile(fixtures::writeFile(session.folder(), QStringLiteral("other.srm"), original));
+    {
+        auto unexpected = support::answerNextModal([](QWidget *modal) { modal->close(); });
+        session.window()->openFile(session.path());
+        QVERIFY2(!unexpected.answered(), qPrintable(unexpected.text()));
+    }
+    QVERIFY(!pagesShown(session));
+    QCOMPARE(session.control<QLabel>(QStringLiteral("EmptyText"))->text(),
+             QStringLiteral("このファイルにはセーブデータがありません"));
+    QCOMPARE(session.working().toHex(), cleared.toHex());
+    for (const char *name : {"Save1", "SaveAs1", "N11", "N21", "N31", "N41", "ClearSlot1", "ImportSlot1"})
+        QVERIFY2(!enabled(session, QLatin1String(name)), name);
+    QVERIFY(enabled(session, QStringLiteral("RestoreSlot1")));
+    QVERIFY(session.window()->windowTitle().startsWith(QStringLiteral("save.srm")));
+    QVERIFY(!session.window()->isWindowModified());
+
+    QStringList offered;
+    auto chooser = support::answerNextModal([&](QWidget *dialog) {
+        offered = listLines(dialog, QStringLiteral("RestoreSlotList"));
+        support::press(dialog, QStringLiteral("RestoreSlotOk"));
+    });
+    QVERIFY(session.trigger(QStringLiteral("RestoreSlot1")));
+    VERIFY_MODAL_ANSWERED(chooser);
+    QCOMPARE(chooser.objectName(), QStringLiteral("RestoreSlotDialog"));
+    QCOMPARE(chooser.title(), QStringLiteral("消去したセーブデータを戻す"));
+    QCOMPARE(offered.size(), 1);
+    QVERIFY2(offered[0].startsWith(QStringLiteral("セーブデータ2　")) &&
+                 offered[0].contains(QStringLiteral("Lv ")),
+             qPrintable(offered[0]));
+    QVERIFY(pagesShown(session) && checked(session, QStringLiteral("N21")));
+    QVERIFY(enabled(session, QStringLiteral("Save1")) && !enabled(session, QStringLiteral("RestoreSlot1")));
+    QVERIFY(session.window()->isWindowModified());
+    QCOMPARE(session.window()->document()->undoStack()->undoText(), QStringLiteral("セーブデータ2の復元"));
+
+    // Undone, the file holds no save again, as it was opened.
+    QVERIFY(session.trigger(QStringLiteral("Undo1")));
+    QVERIFY(!pagesShown(session));
+    QVERIFY(!enabled(session, QStringLiteral("Save1")) && enabled(session, QStringLiteral("RestoreSlot1")));
+    QVERIFY(!session.window()->isWindowModified());
+    QCOMPARE(session.working().toHex(), cleared.toHex());
+    QVERIFY(session.trigger(QStringLiteral("Redo1")));
+    QVERIFY(checked(session, QStringLiteral("N21")));
+    QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(original).toHex());
+}
+
+void SlotCommandsTest::restoreOffersOnlyClearedSavesThatStillMatch_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("Return takes the line") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << false;
+}
+
+void SlotCommandsTest::restoreOffersOnlyClearedSavesThatStillMatch()
+{
+    QFETCH(int, key);
+    QFETCH(bool, restored);
+    // Slot 1 holds a save; slot 2 was changed since it was cleared, slot 3 is a cleared save, slot 4 never
+    // held one (zero bytes, checksum zero).
+    QByteArray original = fixtures::makeImage(0x1);
+    original.replace(3 * kSlotSize, kSlotSize, QByteArray(kSlotSize, '\0'));
+    fixtures::writeChecksums(original);
+    original[0x1FF2] = char(original[0x1FF2] ^ 1);
+    support::EditorSession session;
+    QVERIFY(session.open(original));
+    QVERIFY(enabled(session, QStringLiteral("RestoreSlot1"))); // with a save shown, too
+
+    QStringList offered;
+    auto chooser = support::answerNextModal([&](QWidget *dialog) {
+        offered = listLines(dialog, QStringLiteral("RestoreSlotList"));
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key(key));
+    });
+    QVERIFY(session.trigger(QStringLiteral("RestoreSlot1")));
+    VERIFY_MODAL_ANSWERED(chooser);
+    QCOMPARE(offered.size(), 1);
+    QVERIFY2(offered[0].startsWith(QStringLiteral("セーブデータ3　")), qPrintable(offered[0]));
+    if (!restored) {
+        QCOMPARE(session.working(), original);
+        QCOMPARE(session.window()->document()->undoStack()->count(), 0);
+        QVERIFY(checked(session, QStringLiteral("N11")));
+        return;
+    }
+    QByteArray expected = original;
+    fixtures::setMarker(expected, 2, 0xE41B);
+    QCOMPARE(session.working().toHex(), expected.toHex());
+    QVERIFY(checked(session, QStringLiteral("N31")));
+    QVERIFY(!enabled(session, QStringLiteral("RestoreSlot1"))); // nothing left to restore
+    QCOMPARE(session.window()->document()->undoStack()->count(), 1);
 }
 
 void SlotCommandsTest::importGoesIntoTheChosenSlot_data()
