@@ -108,8 +108,14 @@ QString bashTables()
     }
     values += QStringLiteral(")\n");
 
+    QStringList common;
+    for (const cli::Option id : cli::commonOptions())
+        common += optionNames(cli::optionInfo(id));
+
     return QStringLiteral("_aldervale_srm_commands=%1\n")
                .arg(shellQuoted(commandNames.join(QLatin1Char(' ')))) +
+           QStringLiteral("# The options every command takes, also before its name.\n") +
+           QStringLiteral("_aldervale_srm_common=%1\n").arg(shellQuoted(common.join(QLatin1Char(' ')))) +
            QStringLiteral("# The options of each command.\n") + options +
            QStringLiteral("# What follows an option that takes a value: words, or @srm, @json, @file.\n") +
            values +

@@ -631,6 +631,18 @@
         <source>%1 のどのセーブデータを取り込みますか？</source>
         <translation>Which save of %1 do you want to import?</translation>
     </message>
+    <message>
+        <source>取り込み先：</source>
+        <translation>Import into:</translation>
+    </message>
+    <message>
+        <source>セーブデータ%1&#x3000;（空き）</source>
+        <translation>Slot %1   (empty)</translation>
+    </message>
+    <message>
+        <source>%1 のセーブデータ%2をセーブデータ%3に取り込み</source>
+        <translation>Import Slot %2 of %1 into Slot %3</translation>
+    </message>
 </context>
 <context>
     <name>InventorySection</name>
@@ -876,6 +888,10 @@
         <source>バージョン情報</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>消去したセーブデータを戻す…</source>
+        <translation>Restore Cleared Slot…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -926,10 +942,6 @@
     <message>
         <source>他のファイルから取り込む</source>
         <translation>Import from Another File</translation>
-    </message>
-    <message>
-        <source>%1 のセーブデータ%2を取り込み</source>
-        <translation>Import Slot %2 of %1</translation>
     </message>
     <message>
         <source>名前を付けて保存</source>
@@ -1072,6 +1084,27 @@
     <message>
         <source>読み込み直す</source>
         <translation>Reload</translation>
+    </message>
+    <message>
+        <source>セーブデータ%1を消去しますか？
+最後のセーブデータです。消去すると、このファイルにはセーブデータがなくなります。</source>
+        <translation>Clear Slot %1?
+It is the last save: the file will then hold no saves.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreSlotDialog</name>
+    <message>
+        <source>消去したセーブデータを戻す</source>
+        <translation>Restore Cleared Slot</translation>
+    </message>
+    <message>
+        <source>どのセーブデータを戻しますか？</source>
+        <translation>Which slot do you want to restore?</translation>
+    </message>
+    <message>
+        <source>セーブデータ%1の復元</source>
+        <translation>Restore Slot %1</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,15 @@
 #include "app/import_slot_dialog.h"
 
+#include "app/questions.h"
+#include "document/save_document.h"
 #include "save/party_counters.h"
 #include "schema/slot_properties.h"
 #include "tables/character_codes.h"
 #include "widgets/dialog_buttons.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -29,27 +33,43 @@ QString slotSummary(const save::SaveImage &image, int slot)
         .arg(time.minutes, 2, 10, QLatin1Char('0'));
 }
 
-ImportSlotDialog::ImportSlotDialog(const save::SaveImage &image, const QString &path, QWidget *parent)
-    : QDialog(parent), m_list(new QListWidget(this))
+ImportSlotDialog::ImportSlotDialog(const SaveDocument *document, const save::SaveImage &source,
+                                   const QString &path, QWidget *parent)
+    : QDialog(parent), m_source(source), m_target(document->working()),
+      m_fileName(QFileInfo(path).fileName()), m_list(new QListWidget(this)), m_targets(new QComboBox(this))
 {
     setObjectName(QStringLiteral("ImportSlotDialog"));
     setWindowTitle(tr("他のファイルから取り込む"));
-    auto *label =
-        new QLabel(tr("%1 のどのセーブデータを取り込みますか？").arg(QFileInfo(path).fileName()), this);
+    auto *label = new QLabel(tr("%1 のどのセーブデータを取り込みますか？").arg(m_fileName), this);
     label->setObjectName(QStringLiteral("ImportSlotLabel"));
     m_list->setObjectName(QStringLiteral("ImportSlotList"));
     for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
-        if (!image.isSlotValid(slot))
+        if (!source.isSlotValid(slot))
             continue;
-        auto *item = new QListWidgetItem(slotSummary(image, slot), m_list);
+        auto *item = new QListWidgetItem(slotSummary(source, slot), m_list);
         item->setData(Qt::UserRole, slot);
     }
     m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
+    // Where it goes: every slot of the open file, each saying what it holds now.
+    auto *targetLabel = new QLabel(tr("取り込み先："), this);
+    targetLabel->setObjectName(QStringLiteral("ImportTargetLabel"));
+    m_targets->setObjectName(QStringLiteral("ImportTargetSlot"));
+    for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
+        m_targets->addItem(m_target.isSlotValid(slot) ? slotSummary(m_target, slot)
+                                                      : tr("セーブデータ%1　（空き）").arg(slot + 1));
+    }
+    m_targets->setCurrentIndex(document->currentSlot());
+    targetLabel->setBuddy(m_targets);
+    auto *targetRow = new QHBoxLayout;
+    targetRow->addWidget(targetLabel);
+    targetRow->addWidget(m_targets, 1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_list);
+    layout->addLayout(targetRow);
     layout->addLayout(
         makeOkCancelRow(this, QStringLiteral("ImportSlotCancel"), QStringLiteral("ImportSlotOk")));
     m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 24);
@@ -62,11 +82,38 @@ int ImportSlotDialog::chosenSlot() const
     return item ? item->data(Qt::UserRole).toInt() : -1;
 }
 
-std::optional<int> ImportSlotDialog::choose(QWidget *parent, const save::SaveImage &image,
-                                            const QString &path)
+int ImportSlotDialog::targetSlot() const
 {
-    ImportSlotDialog dialog(image, path, parent);
+    return m_targets->currentIndex();
+}
+
+void ImportSlotDialog::done(int result)
+{
+    if (result == QDialog::Accepted && chosenSlot() >= 0 && m_target.isSlotValid(targetSlot()) &&
+        !askToOverwriteSlot(this, targetSlot()))
+        return;
+    QDialog::done(result);
+}
+
+void ImportSlotDialog::writeTo(SaveDocument *document) const
+{
+    const int from = chosenSlot();
+    const int to = targetSlot();
+    // One arg() call: chained ones would fill a %2 written in the file's name.
+    const QString name = tr("%1 のセーブデータ%2をセーブデータ%3に取り込み")
+                             .arg(m_fileName, QString::number(from + 1), QString::number(to + 1));
+    document->editImage(name, [&](save::SaveImage &image) {
+        image.copySlot(m_source, from, to);
+        return to;
+    });
+}
+
+bool ImportSlotDialog::run(QWidget *parent, SaveDocument *document, const save::SaveImage &source,
+                           const QString &path)
+{
+    ImportSlotDialog dialog(document, source, path, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenSlot() < 0)
-        return std::nullopt;
-    return dialog.chosenSlot();
+        return false;
+    dialog.writeTo(document);
+    return true;
 }

@@ -4,27 +4,44 @@
 
 #include <QDialog>
 
-#include <optional>
-
+class QComboBox;
 class QListWidget;
 
+class SaveDocument;
+
 // "他のファイルから取り込む": lists the saves of another file, one line each with the party's first name,
-// level and play time, and returns the slot chosen.
+// level and play time, and the slot of the open file to take the chosen one into (the shown slot unless
+// the player picks another). A slot that holds a save is replaced only after the player confirms.
 class ImportSlotDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // image must hold at least one save; path names the file in the title.
-    ImportSlotDialog(const save::SaveImage &image, const QString &path, QWidget *parent = nullptr);
+    // source must hold at least one save; path names its file in the question. The target list shows
+    // the document's working image with its current slot chosen.
+    ImportSlotDialog(const SaveDocument *document, const save::SaveImage &source, const QString &path,
+                     QWidget *parent = nullptr);
 
-    // The slot of the selected line (0-3).
+    // The slot of source on the selected line (0-3).
     int chosenSlot() const;
+    // The slot of the open file it goes into (0-3).
+    int targetSlot() const;
+    // Copies the chosen save over the target slot of the working image as one step; the target is shown.
+    void writeTo(SaveDocument *document) const;
 
-    // Shows the dialog; the chosen slot, or nothing when cancelled.
-    static std::optional<int> choose(QWidget *parent, const save::SaveImage &image, const QString &path);
+    // Shows the dialog and writes on OK; true when a save was taken in.
+    static bool run(QWidget *parent, SaveDocument *document, const save::SaveImage &source,
+                    const QString &path);
+
+protected:
+    // OK over a save asks first; キャンセル there leaves the dialog open for another choice.
+    void done(int result) override;
 
 private:
+    save::SaveImage m_source;
+    save::SaveImage m_target;
+    QString m_fileName;
     QListWidget *m_list;
+    QComboBox *m_targets;
 };
 
 // One line for a save: "セーブデータ2　ハルヴィン　Lv 12　3:07".

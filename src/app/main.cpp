@@ -1,7 +1,9 @@
 #include "app/application_setup.h"
+#include "app/file_messages.h"
 #include "app/main_window.h"
 #include "app/screenshots.h"
 #include "app/settings.h"
+#include "document/save_document.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -56,7 +58,12 @@ int main(int argc, char *argv[])
         window.setUnattended(true);
         if (!files.isEmpty())
             window.openFile(files.first());
-        const bool loadFailed = window.hasWarned();
+        bool loadFailed = window.hasWarned();
+        if (!files.isEmpty() && !loadFailed && window.document()->working().firstSaveSlot() < 0) {
+            // A file without a save opens, but leaves no page to picture.
+            std::fprintf(stderr, "%s\n", noSaveText().toUtf8().constData());
+            loadFailed = true;
+        }
         if (!writeScreenshots(window, parser.value(screenshotOption))) {
             std::fprintf(stderr, "could not write the pictures to %s\n",
                          qPrintable(parser.value(screenshotOption)));

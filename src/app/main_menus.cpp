@@ -93,6 +93,8 @@ MainMenus buildMainMenus(QMenuBar *bar)
         addSlotTargets("SwapSlotMenu", MainMenus::tr("このスロットと入れ替え"), "SwapWith", menus.swapWith);
     menus.clearSlot = addEntry(slotMenu, "ClearSlot1", MainMenus::tr("このスロットを消去"));
     menus.clearSlot->setEnabled(false);
+    menus.restoreSlot = addEntry(slotMenu, "RestoreSlot1", MainMenus::tr("消去したセーブデータを戻す…"));
+    menus.restoreSlot->setEnabled(false);
     menus.importSlot = addEntry(slotMenu, "ImportSlot1", MainMenus::tr("他のファイルから取り込む..."));
     menus.importSlot->setEnabled(false);
 

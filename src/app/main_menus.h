@@ -30,6 +30,7 @@ public:
     QMenu *swapSlot = nullptr;
     std::array<QAction *, 4> swapWith{};
     QAction *clearSlot = nullptr;
+    QAction *restoreSlot = nullptr; // enabled while a slot holds a cleared save, with or without a slot shown
     QAction *importSlot = nullptr;
     QAction *autoRead = nullptr;
     QAction *backUp = nullptr;

@@ -10,6 +10,7 @@
 #include "app/import_slot_dialog.h"
 #include "app/page_tabs.h"
 #include "app/questions.h"
+#include "app/restore_slot_dialog.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
 #include "document/save_document.h"
@@ -167,6 +168,7 @@ void MainWindow::connectMenus()
         connect(m_menus.swapWith[s], &QAction::triggered, this, [this, s] { swapSlotWith(s); });
     }
     connect(m_menus.clearSlot, &QAction::triggered, this, &MainWindow::clearSlot);
+    connect(m_menus.restoreSlot, &QAction::triggered, this, &MainWindow::restoreSlot);
     connect(m_menus.importSlot, &QAction::triggered, this, &MainWindow::importSlot);
     connect(m_document, &SaveDocument::imageEdited, this, &MainWindow::showSlotsAfterChange);
 }
@@ -307,40 +309,17 @@ bool MainWindow::loadFile(const QString &path, FileOrigin origin)
         warn(loadFailureText(result, origin));
         return false;
     }
+    m_fileOpen = true;
     m_openDialogFile = path;
     clearChangedOnDiskNote();
-
-    for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
-        m_menus.saveSlots[s]->setEnabled(m_document->working().isSlotValid(s));
-        m_menus.saveSlots[s]->setChecked(false);
-    }
-    const int firstValid = m_document->working().firstSaveSlot();
-    if (firstValid < 0) {
-        showNoFile();
-        warn(noSaveText());
-        return false;
-    }
-
-    showPageArea(QString());
-    m_menus.save->setEnabled(true);
-    chooseSlot(firstValid);
+    // A file without a save opens all the same, the window saying so: a save cleared in it can be restored.
+    showSlotsAfterChange(m_document->working().firstSaveSlot());
     watchFile(path);
     updateTitle();
     rememberRecent(path);
     if (m_menus.autoRead->isChecked())
         noteUnwritableSettings(); // the file to open next time is not remembered either
     return true;
-}
-
-void MainWindow::showNoFile()
-{
-    showPageArea(noSaveInFileText());
-    m_menus.save->setEnabled(false);
-    m_openDialogFile.clear();
-    m_document->clearImages();
-    updateSlotEntries();
-    watchFile(QString());
-    updateTitle();
 }
 
 void MainWindow::openFromDialog()
@@ -391,17 +370,22 @@ void MainWindow::chooseSlot(int slot)
 
 void MainWindow::updateSlotEntries()
 {
+    updateSaveEntry();
     const bool shown = m_pageControl->isVisibleTo(this);
     const int current = m_document->currentSlot();
+    const save::SaveImage &image = m_document->working();
+    bool clearedSave = false;
     for (int s = 0; s < save::SaveImage::kSlotCount; ++s) {
-        m_menus.saveSlots[s]->setEnabled(m_menus.save->isEnabled() && m_document->working().isSlotValid(s));
+        m_menus.saveSlots[s]->setEnabled(m_fileOpen && image.isSlotValid(s));
         m_menus.saveSlots[s]->setChecked(shown && s == current);
         m_menus.copyTo[s]->setEnabled(s != current);
         m_menus.swapWith[s]->setEnabled(s != current);
+        clearedSave = clearedSave || image.holdsClearedSave(s);
     }
     for (QMenu *menu : {m_menus.copySlot, m_menus.swapSlot})
         menu->setEnabled(shown);
     m_menus.clearSlot->setEnabled(shown);
+    m_menus.restoreSlot->setEnabled(m_fileOpen && clearedSave);
     m_menus.importSlot->setEnabled(shown);
     m_slotLabel->setText(m_menus.saveSlots[current]->text());
     m_slotLabel->setVisible(shown);
@@ -409,14 +393,24 @@ void MainWindow::updateSlotEntries()
 
 void MainWindow::showSlotsAfterChange(int slot)
 {
-    if (slot >= 0) {
+    // Only a save is shown: an undone restore names a slot that holds none again.
+    if (slot >= 0 && m_document->working().isSlotValid(slot)) {
         showPageArea(QString());
         chooseSlot(slot);
         return;
     }
-    // The file stays open with no save in it: it can still be saved, or the clearing undone.
+    // The file stays open with no save in it: it can still be saved, the clearing undone or a cleared
+    // save restored.
     showPageArea(noSaveInFileText());
     updateSlotEntries();
+}
+
+void MainWindow::updateSaveEntry()
+{
+    // A file opened without a save has nothing to write until a save is restored in it; one whose last
+    // save was cleared here has the clearing to write.
+    m_menus.save->setEnabled(m_fileOpen &&
+                             (m_document->working().firstSaveSlot() >= 0 || m_document->isModified()));
 }
 
 void MainWindow::copySlotTo(int target)
@@ -446,12 +440,19 @@ void MainWindow::swapSlotWith(int other)
 void MainWindow::clearSlot()
 {
     const int current = m_document->currentSlot();
-    if (!m_unattended && !askToClearSlot(this, current))
+    save::SaveImage after = m_document->working();
+    after.clearSlot(current);
+    if (!m_unattended && !askToClearSlot(this, current, after.firstSaveSlot() < 0))
         return;
     m_document->editImage(tr("セーブデータ%1の消去").arg(current + 1), [&](save::SaveImage &image) {
         image.clearSlot(current);
         return image.firstSaveSlot();
     });
+}
+
+void MainWindow::restoreSlot()
+{
+    RestoreSlotDialog::run(this, m_document);
 }
 
 void MainWindow::importSlot()
@@ -474,16 +475,7 @@ void MainWindow::importSlotFrom(const QString &path)
         warn(noSaveText());
         return;
     }
-    const std::optional<int> chosen = ImportSlotDialog::choose(this, other.image, path);
-    if (!chosen)
-        return;
-    const int current = m_document->currentSlot();
-    m_document->editImage(
-        tr("%1 のセーブデータ%2を取り込み").arg(QFileInfo(path).fileName()).arg(*chosen + 1),
-        [&](save::SaveImage &image) {
-            image.copySlot(other.image, *chosen, current);
-            return current;
-        });
+    ImportSlotDialog::run(this, m_document, other.image, path);
 }
 
 void MainWindow::revertVisiblePage()
@@ -510,6 +502,7 @@ bool MainWindow::saveFile()
     watchFile(m_document->filePath());
     rememberRecent(m_document->filePath());
     clearChangedOnDiskNote();
+    updateSlotEntries(); // fresh checksums may make a cleared save restorable
     return true;
 }
 
@@ -523,7 +516,9 @@ void MainWindow::saveAsFromDialog()
 
 bool MainWindow::saveFileAs(const QString &path)
 {
-    const save::WriteResult result = m_document->saveAs(path, m_menus.backUp->isChecked());
+    // A new file has nothing to back up; a file there already is backed up first, as 保存 does.
+    const bool backUp = m_menus.backUp->isChecked() && QFileInfo::exists(path);
+    const save::WriteResult result = m_document->saveAs(path, backUp);
     if (!result.ok()) {
         warn(writeFailureText(result));
         return false;
@@ -534,6 +529,7 @@ bool MainWindow::saveFileAs(const QString &path)
     watchFile(path);
     updateTitle();
     rememberRecent(path);
+    updateSlotEntries(); // fresh checksums may make a cleared save restorable
     return true;
 }
 
@@ -632,12 +628,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::updateModified()
 {
+    updateSaveEntry();
     setWindowModified(hasUnsavedEdits());
 }
 
 void MainWindow::updateTitle()
 {
-    if (m_menus.save->isEnabled())
+    if (m_fileOpen)
         setWindowTitle(
             QStringLiteral("%1[*] - %2").arg(QFileInfo(m_document->filePath()).fileName(), programCaption()));
     else
@@ -664,7 +661,7 @@ void MainWindow::watchFile(const QString &path)
 
 void MainWindow::fileChangedOnDisk(const QString &path)
 {
-    if (m_askingAboutChange || !m_menus.save->isEnabled())
+    if (m_askingAboutChange || !m_fileOpen)
         return;
     if (hasUnsavedEdits()) {
         m_changedOnDiskNote = changedOnDiskNote(path);
@@ -699,7 +696,7 @@ void MainWindow::clearChangedOnDiskNote()
 
 bool MainWindow::hasUnsavedEdits() const
 {
-    return m_menus.save->isEnabled() && m_document->isModified();
+    return m_fileOpen && m_document->isModified();
 }
 
 void MainWindow::reload()

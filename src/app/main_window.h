@@ -43,7 +43,7 @@ public:
     // Opens path as if it had been chosen in the open dialog.
     void openFile(const QString &path);
     // 他のファイルから取り込む with path as if it had been chosen in its file dialog: asks which of its saves
-    // to copy into the shown slot.
+    // to copy into which slot (the shown one unless another is chosen).
     void importSlotFrom(const QString &path);
     // 名前を付けて保存 to path as if it had been chosen in its file dialog; true when written.
     bool saveFileAs(const QString &path);
@@ -72,20 +72,22 @@ private:
     void showStepLocation(int slot, int page, int character);
     void showHistory(bool show);
 
-    // Loads path and shows its first valid slot; on failure keeps what was shown.
+    // Loads path and shows its first valid slot (none in a file without a save); on failure keeps what
+    // was shown.
     bool loadFile(const QString &path, FileOrigin origin = FileOrigin::Named);
-    // After a file without a save: nothing open, and the empty window says why.
-    void showNoFile();
     // The pages, or in their place a line saying why there are none (emptyText not empty).
     void showPageArea(const QString &emptyText);
     void chooseSlot(int slot);
     // The slot entries follow which slots hold a save; then slot is shown, or none when it is -1.
     void showSlotsAfterChange(int slot);
     void updateSlotEntries();
+    // 保存 (and the entries that follow it) is enabled when there is a save or an edit to write.
+    void updateSaveEntry();
     // Slot commands on the shown slot.
     void copySlotTo(int target);
     void swapSlotWith(int other);
     void clearSlot();
+    void restoreSlot();
     void importSlot();
     void openFromDialog();
     void revertVisiblePage();
@@ -133,6 +135,7 @@ private:
     InterfaceLanguage m_language = InterfaceLanguage::Japanese; // as the settings file keeps it
     SaveDocument *m_document;
     QString m_openDialogFile;
+    bool m_fileOpen = false; // a file is loaded, with or without a save in it
     bool m_unattended = false;
     bool m_warned = false;
     bool m_settingsNoteShown = false;

@@ -64,9 +64,14 @@ bool askToOverwriteSlot(QWidget *parent, int slot)
                1, 1) == 0;
 }
 
-bool askToClearSlot(QWidget *parent, int slot)
+bool askToClearSlot(QWidget *parent, int slot, bool lastSave)
 {
-    return ask(parent, Questions::tr("セーブデータ%1を消去しますか？").arg(slot + 1),
+    const QString text =
+        lastSave ? Questions::tr(
+                       "セーブデータ%1を消去しますか？\n"
+                       "最後のセーブデータです。消去すると、このファイルにはセーブデータがなくなります。")
+                 : Questions::tr("セーブデータ%1を消去しますか？");
+    return ask(parent, text.arg(slot + 1),
                {{Questions::tr("消去"), QMessageBox::DestructiveRole},
                 {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                1, 1) == 0;

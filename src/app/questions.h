@@ -15,8 +15,9 @@ SaveEditsAnswer askToSaveEdits(QWidget *parent, const QStringList &details = {})
 bool askToOverwrite(QWidget *parent, const QString &path);
 // Whether to copy over a slot that holds a save (上書き / キャンセル, キャンセル the default); slot is 0-3.
 bool askToOverwriteSlot(QWidget *parent, int slot);
-// Whether to clear a slot's save (消去 / キャンセル, キャンセル the default).
-bool askToClearSlot(QWidget *parent, int slot);
+// Whether to clear a slot's save (消去 / キャンセル, キャンセル the default); lastSave: the question also
+// says that the file will then hold no save.
+bool askToClearSlot(QWidget *parent, int slot, bool lastSave = false);
 // Whether to load a file again that another program has changed (読み込み直す / キャンセル).
 bool askToReload(QWidget *parent, const QString &path);
 

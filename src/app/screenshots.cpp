@@ -4,6 +4,7 @@
 #include "app/changes_dialog.h"
 #include "app/import_slot_dialog.h"
 #include "app/main_window.h"
+#include "app/restore_slot_dialog.h"
 #include "app/status_hints.h"
 #include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
@@ -63,8 +64,9 @@ bool grabMenu(MainWindow &window, QMenu &menu, const QString &path)
     return grabTo(menu, path);
 }
 
-// The データ選択 menu with its copy submenu, the change list after two edits and the import dialog listing
-// this file's own saves. The edits are undone and forgotten: the image ends as it was.
+// The データ選択 menu with its copy submenu, the change list after two edits, the import dialog listing
+// this file's own saves, and the menu and dialog that restore a cleared save. The edits are undone and
+// forgotten: the image ends as it was.
 bool grabSlotManagement(MainWindow &window, const QString &dir)
 {
     auto *slotMenu = window.findChild<QMenu *>(QStringLiteral("Data1"));
@@ -93,9 +95,26 @@ bool grabSlotManagement(MainWindow &window, const QString &dir)
     document->undoStack()->setIndex(0);
     document->undoStack()->clear();
     {
-        ImportSlotDialog dialog(document->working(), document->filePath(), &window);
+        ImportSlotDialog dialog(document, document->working(), document->filePath(), &window);
         ok = grabDialog(dialog, dir) && ok;
     }
+
+    // The shown save cleared (its checksum made right, whatever the file held), so that the menu offers
+    // it back and the restore dialog lists it; then undone and forgotten.
+    const int shown = document->currentSlot();
+    document->editImage(QString(), [shown](save::SaveImage &image) {
+        image.clearSlot(shown);
+        image.updateChecksum(shown);
+        return image.firstSaveSlot();
+    });
+    ok = grabMenu(window, *slotMenu, QDir(dir).filePath(QStringLiteral("menu-data-restore.png"))) && ok;
+    slotMenu->hide();
+    {
+        RestoreSlotDialog dialog(document, &window);
+        ok = grabDialog(dialog, dir) && ok;
+    }
+    document->undoStack()->setIndex(0);
+    document->undoStack()->clear();
     return ok;
 }
 

@@ -135,6 +135,16 @@ const std::vector<Command> &commands()
          [](const Invocation &call, Output io) {
              return clearSlot(call.positionals.at(0), *call.slot, call.backup, io);
          }},
+        {"restore",
+         "make a cleared slot hold its save again",
+         "Sets the validity marker of slot N again after clear, when its bytes still match their stored "
+         "checksum and are not all zero. Refused (exit 4), writing nothing, when the slot holds a save, its "
+         "bytes have changed since, or they are all zero (a slot that never held a save).",
+         {kFile},
+         {{Option::Slot, true}, {Option::Backup, false}},
+         [](const Invocation &call, Output io) {
+             return restoreSlot(call.positionals.at(0), *call.slot, call.backup, io);
+         }},
         {"diff",
          "the fields that differ between two saves or slots",
          "Lists the fields that differ between two saves, one per line (key: A -> B), and the raw bytes that "

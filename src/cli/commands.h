@@ -35,7 +35,8 @@ inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {kDifferent, "check: a checksum does not match; diff: the saves differ"},
     {kFileError, "a file is missing, unreadable or shorter than 8192 bytes"},
     {kUsage, "wrong command, arguments or option values"},
-    {kNoSave, "the slot holds no save"},
+    {kNoSave, "the slot holds no save; restore: the slot holds a save already, or its bytes no longer match "
+              "their checksum or are all zero"},
     {kBadJson, "import: invalid JSON, or a key, type or value the schema does not allow"},
     {kWriteFailed, "the file (or its backup) cannot be written; the old file is kept"},
     {kChangedMeanwhile, "another program wrote the save while the command ran; nothing was written"},
@@ -65,6 +66,8 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
 int copySlot(const QString &path, int slot, int to, const QString &from, bool backup, Output io);
 int swapSlots(const QString &path, int slot, int with, bool backup, Output io);
 int clearSlot(const QString &path, int slot, bool backup, Output io);
+// Makes a cleared slot a save again, when its bytes still match their checksum and are not all zero.
+int restoreSlot(const QString &path, int slot, bool backup, Output io);
 // Without slots every slot of the two files is compared.
 int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, std::optional<int> slotB,
          Output io, tables::Language language = tables::Language::Japanese);

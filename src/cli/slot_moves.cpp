@@ -1,4 +1,4 @@
-// copy, swap and clear: whole slots moved as the editor's slot commands move them, each written slot
+// copy, swap, clear and restore: whole slots moved as the editor's slot commands move them, each written slot
 // with its validity marker and a fresh checksum; the other slots stay byte for byte.
 
 #include "cli/command_support.h"
@@ -89,6 +89,36 @@ int clearSlot(const QString &path, int slot, bool backup, Output io)
     image.clearSlot(slot);
     // Only the marker goes: the bytes stay, so the save can be made valid again.
     return writeMoved(loaded, path, image, {}, backup, QStringLiteral("slot %1 cleared").arg(slot + 1), io);
+}
+
+int restoreSlot(const QString &path, int slot, bool backup, Output io)
+{
+    const Loaded loaded = load(path);
+    if (loaded.exitCode != kSuccess) {
+        complain(io, loaded.problem);
+        return loaded.exitCode;
+    }
+    const SaveImage &image = loaded.image;
+    if (!image.holdsClearedSave(slot)) {
+        QString why;
+        if (image.isSlotValid(slot))
+            why = QStringLiteral("holds a save already");
+        else if (image.storedChecksum(slot) != image.computeChecksum(slot))
+            why = QStringLiteral("no longer matches its checksum (stored %1, computed %2): its bytes are not "
+                                 "the save that was cleared")
+                      .arg(hex16(image.storedChecksum(slot)), hex16(image.computeChecksum(slot)));
+        else
+            why = QStringLiteral("has no save to restore: its bytes are all zero");
+        // One arg() call: a path holding "%2" comes out as it is.
+        complain(
+            io,
+            QStringLiteral("%1: slot %2 %3; nothing was written").arg(path, QString::number(slot + 1), why));
+        return kNoSave;
+    }
+    SaveImage restored = image;
+    restored.restoreSlot(slot);
+    return writeMoved(loaded, path, restored, {}, backup, QStringLiteral("slot %1 restored").arg(slot + 1),
+                      io);
 }
 
 } // namespace cli

@@ -87,6 +87,11 @@ void SaveImage::clearSlot(int slot)
     writeU16(m_bytes, kMarkerOffset + 2 * slot, 0);
 }
 
+void SaveImage::restoreSlot(int slot)
+{
+    writeU16(m_bytes, kMarkerOffset + 2 * slot, kValidMarker);
+}
+
 void SaveImage::copySlotRange(const SaveImage &from, int slot, int begin, int end)
 {
     Q_ASSERT(0 <= begin && begin <= end && end <= layout::kSlotSize);
@@ -119,6 +124,14 @@ int SaveImage::firstSaveSlot() const
             return slot;
     }
     return -1;
+}
+
+bool SaveImage::holdsClearedSave(int slot) const
+{
+    if (isSlotValid(slot) || storedChecksum(slot) != computeChecksum(slot))
+        return false;
+    const QByteArrayView covered(m_bytes.constData() + slot * layout::kSlotSize, layout::kChecksummedSize);
+    return std::any_of(covered.begin(), covered.end(), [](char byte) { return byte != '\0'; });
 }
 
 } // namespace save

@@ -37,6 +37,10 @@ public:
     bool isSlotValid(int slot) const { return marker(slot) == kValidMarker; }
     // The first slot holding a save, -1 when none does.
     int firstSaveSlot() const;
+    // The slot holds no save, but its bytes are still one that was cleared: they match the stored
+    // checksum, and the bytes it covers are not all zero (a slot that never held a save matches its
+    // checksum of zero too).
+    bool holdsClearedSave(int slot) const;
     quint16 storedChecksum(int slot) const;
     // The checksum the slot's covered bytes add up to now.
     quint16 computeChecksum(int slot) const;
@@ -52,6 +56,8 @@ public:
     void swapSlots(int a, int b);
     // The slot no longer holds a save: its marker is cleared, its bytes stay.
     void clearSlot(int slot);
+    // The slot holds a save again: its marker is set, its bytes stay.
+    void restoreSlot(int slot);
 
     // Copies [begin, end) of a slot from another image over this one.
     void copySlotRange(const SaveImage &from, int slot, int begin, int end);

@@ -249,6 +249,9 @@ void EnglishInterfaceTest::dialogsSpeakEnglishAndShowTheirTextsWhole_data()
     QTest::newRow("import") << 0 << "importSlotFrom"
                             << "ImportSlotDialog"
                             << "Import from Another File";
+    QTest::newRow("restore") << 0 << "RestoreSlot1"
+                             << "RestoreSlotDialog"
+                             << "Restore Cleared Slot";
 }
 
 void EnglishInterfaceTest::dialogsSpeakEnglishAndShowTheirTextsWhole()
@@ -263,6 +266,11 @@ void EnglishInterfaceTest::dialogsSpeakEnglishAndShowTheirTextsWhole()
     QVERIFY(session.showPage(tab));
     if (opener == QLatin1String("Changes1"))
         session.type(QStringLiteral("NumberEditParty3"), QStringLiteral("4321")); // one change to list
+    if (opener == QLatin1String("RestoreSlot1"))                                  // one cleared save to offer
+        session.window()->document()->editImage(QString(), [](save::SaveImage &image) {
+            image.clearSlot(3);
+            return 0;
+        });
 
     QString shownName;
     QString shownTitle;
@@ -392,6 +400,11 @@ void EnglishInterfaceTest::messageBoxesSpeakEnglish_data()
                                   << "Confirm"
                                   << "Clear Slot 1?"
                                   << QStringList{QStringLiteral("Clear"), QStringLiteral("Cancel")};
+    QTest::newRow("clear the last save")
+        << "clearLast"
+        << "Confirm"
+        << "Clear Slot 1?\nIt is the last save: the file will then hold no saves."
+        << QStringList{QStringLiteral("Clear"), QStringLiteral("Cancel")};
     QTest::newRow("off the world map") << "offMap"
                                        << "Warning"
                                        << "The party is not on a world map." << ok;
@@ -426,7 +439,7 @@ void EnglishInterfaceTest::messageBoxesSpeakEnglish()
         QVERIFY(QFile::resize(path, 2LL * 1024 * 1024 * 1024)); // sparse
         window->openFile(path);
     } else if (situation == QLatin1String("noSave")) {
-        window->openFile(fixtures::writeFile(dir, QStringLiteral("empty.srm"), fixtures::makeImage(0)));
+        window->importSlotFrom(fixtures::writeFile(dir, QStringLiteral("empty.srm"), fixtures::makeImage(0)));
     } else if (situation == QLatin1String("vanished")) {
         path = fixtures::writeFile(dir, QStringLiteral("other.srm"), englishNamedSample());
         window->openFile(path);
@@ -452,6 +465,13 @@ void EnglishInterfaceTest::messageBoxesSpeakEnglish()
         QVERIFY(window->document()->working().isSlotValid(1));
         QVERIFY(session.trigger(QStringLiteral("CopyTo2")));
     } else if (situation == QLatin1String("clear")) {
+        QVERIFY(session.trigger(QStringLiteral("ClearSlot1")));
+    } else if (situation == QLatin1String("clearLast")) {
+        window->document()->editImage(QString(), [](save::SaveImage &image) {
+            for (int slot = 1; slot < save::SaveImage::kSlotCount; ++slot)
+                image.clearSlot(slot);
+            return 0;
+        });
         QVERIFY(session.trigger(QStringLiteral("ClearSlot1")));
     } else if (situation == QLatin1String("offMap")) {
         QVERIFY(session.showPage(support::WorldPage));

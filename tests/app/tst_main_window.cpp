@@ -370,18 +370,18 @@ void MainWindowTest::fileWithoutValidSlotIsRememberedButNotShown()
     {
         auto window = makeWindow();
         window->openFile(good);
-        auto answer = support::pressOkOnNextMessageBox();
+        // It opens without a warning and keeps its bytes, so that a cleared save in it can be restored.
+        auto unexpected = support::answerNextModal([](QWidget *modal) { modal->close(); });
         window->openFile(none);
-        VERIFY_MODAL_ANSWERED(answer);
-        QCOMPARE(answer.text(), QStringLiteral("セーブデータがありません"));
+        QVERIFY2(!unexpected.answered(), qPrintable(unexpected.text()));
         FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
         FIND_CHILD(save, QAction, window.get(), "Save1");
         FIND_CHILD(slot1, QAction, window.get(), "N11");
         QVERIFY(pages->isHidden());
         QVERIFY(!save->isEnabled());
         QVERIFY(!slot1->isEnabled() && !slot1->isChecked());
-        QCOMPARE(window->document()->working().bytes(), QByteArray(8192, '\0'));
-        QCOMPARE(window->document()->reference().bytes(), QByteArray(8192, '\0'));
+        QCOMPARE(window->document()->working().bytes(), fixtures::makeImage(0));
+        QCOMPARE(window->document()->reference().bytes(), fixtures::makeImage(0));
     }
     QSettings ini(settingsPath(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("Option/AutoReadFile")).toString(), none);

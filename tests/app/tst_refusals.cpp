@@ -89,9 +89,9 @@ void RefusalsTest::refusedOpenWarnsAndTouchesNothing_data()
     QTest::newRow("huge, Japanese and spaces") << "大きい セーブ.srm"
                                                << "huge"
                                                << "ファイル %1 は大きすぎるため開けません（16 MiB まで）";
+    // Not refused: it opens with no warning and no page, its bytes kept for a restore.
     QTest::newRow("no valid slot, newline") << "no\nslot.srm"
-                                            << "noslot"
-                                            << "セーブデータがありません";
+                                            << "noslot" << QString();
 }
 
 void RefusalsTest::refusedOpenWarnsAndTouchesNothing()
@@ -118,19 +118,24 @@ void RefusalsTest::refusedOpenWarnsAndTouchesNothing()
 
     auto answer = support::pressOkOnNextMessageBox();
     window.openFile(path);
-    VERIFY_MODAL_ANSWERED(answer);
-    QCOMPARE(answer.title(), QStringLiteral("警告"));
-    QCOMPARE(answer.icon(), QMessageBox::Warning);
-    QCOMPARE(answer.text(), message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+    if (message.isEmpty()) {
+        QVERIFY2(!answer.answered(), qPrintable(answer.text()));
+    } else {
+        VERIFY_MODAL_ANSWERED(answer);
+        QCOMPARE(answer.title(), QStringLiteral("警告"));
+        QCOMPARE(answer.icon(), QMessageBox::Warning);
+        QCOMPARE(answer.text(), message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+    }
     QCOMPARE(snapshot(m_dir->path()), before);
 
     auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl"));
     QAction *save = window.findChild<QAction *>(QStringLiteral("Save1"));
     if (kind == QLatin1String("noslot")) {
-        // The file is remembered but nothing is shown and nothing can be saved over it.
+        // The file is open but nothing is shown and nothing can be saved over it.
         QVERIFY(!pages->isVisibleTo(&window));
         QVERIFY(!save->isEnabled());
         QCOMPARE(window.document()->filePath(), path);
+        QCOMPARE(window.document()->working().bytes(), sampleWithBadMarkers());
     } else {
         // The file shown before stays open and still saves to its own name only.
         QVERIFY(pages->isVisibleTo(&window));

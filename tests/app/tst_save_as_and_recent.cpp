@@ -19,6 +19,8 @@ class SaveAsAndRecentTest : public QObject {
 
 private slots:
     void saveAsWritesTheNewFileAndLeavesTheOld();
+    void saveAsBacksUpOnlyAFileThatIsThere_data();
+    void saveAsBacksUpOnlyAFileThatIsThere();
     void recentFilesSurviveARestart();
     void aRecentFileThatIsGoneIsRemoved();
 };
@@ -63,6 +65,39 @@ void SaveAsAndRecentTest::saveAsWritesTheNewFileAndLeavesTheOld()
     QCOMPARE(fixtures::readFile(session.path()), original);
     QVERIFY(fixtures::readFile(copy) != expected);
     QCOMPARE(recentEntries(*session.window()).first(), copy);
+}
+
+void SaveAsAndRecentTest::saveAsBacksUpOnlyAFileThatIsThere_data()
+{
+    QTest::addColumn<bool>("existing"); // a file is there under the new name
+    QTest::newRow("a new name") << false;
+    QTest::newRow("over another file") << true;
+}
+
+void SaveAsAndRecentTest::saveAsBacksUpOnlyAFileThatIsThere()
+{
+    QFETCH(bool, existing);
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0x1), support::PartyPage));
+    QVERIFY(session.trigger(QStringLiteral("N4"))); // バックアップファイルを作成
+    QVERIFY(session.control<QAction>(QStringLiteral("N4"))->isChecked());
+    session.type(QStringLiteral("NumberEditParty3"), QStringLiteral("4321"));
+    QByteArray expected = session.working();
+    fixtures::writeChecksums(expected);
+
+    const QString target = session.folder().filePath(QStringLiteral("別名.srm"));
+    const QByteArray old = fixtures::makeImage(0x2);
+    if (existing)
+        fixtures::writeFile(session.folder(), QStringLiteral("別名.srm"), old);
+    auto warning = support::answerNextModal([](QWidget *modal) { modal->close(); });
+    QVERIFY(session.window()->saveFileAs(target));
+    QVERIFY2(!warning.answered(), qPrintable(warning.text()));
+    QCOMPARE(fixtures::readFile(target).toHex(), expected.toHex());
+    if (existing)
+        QCOMPARE(fixtures::readFile(target + QStringLiteral(".bak1")), old);
+    else
+        QVERIFY(!QFile::exists(target + QStringLiteral(".bak1")));
+    QCOMPARE(session.window()->document()->filePath(), target);
 }
 
 void SaveAsAndRecentTest::recentFilesSurviveARestart()

@@ -110,10 +110,10 @@ void WindowGuidanceTest::fileWithoutSavesSaysSo()
         clear->trigger();
         VERIFY_MODAL_ANSWERED(question);
     } else {
-        auto warning = support::pressOkOnNextMessageBox();
+        // The window says it; no warning is needed on top.
+        auto unexpected = support::answerNextModal([](QWidget *modal) { modal->close(); });
         window->openFile(fixtures::writeFile(*m_dir, QStringLiteral("none.srm"), fixtures::makeImage(0)));
-        VERIFY_MODAL_ANSWERED(warning);
-        QCOMPARE(warning.text(), QStringLiteral("セーブデータがありません"));
+        QVERIFY2(!unexpected.answered(), qPrintable(unexpected.text()));
     }
     QVERIFY(!pages->isVisible());
     QVERIFY(text->isVisible());

@@ -1241,6 +1241,9 @@ void AldervaleSrmTest::slotCommandsMoveWholeSlots_data()
         << "save.srm: slots 1 and 3 exchanged" << 3;
     QTest::newRow("clear") << QStringList{QStringLiteral("clear"), save, slot, QStringLiteral("2")}
                            << "save.srm: slot 2 cleared" << 4;
+    QTest::newRow("restore a cleared save, with a backup")
+        << QStringList{QStringLiteral("restore"), save, slot, QStringLiteral("3"), QStringLiteral("--backup")}
+        << "save.srm: slot 3 restored" << 5;
 }
 
 void AldervaleSrmTest::slotCommandsMoveWholeSlots()
@@ -1282,6 +1285,9 @@ void AldervaleSrmTest::slotCommandsMoveWholeSlots()
         break;
     case 4:
         fixtures::setMarker(expected, 1, 0);
+        break;
+    case 5:
+        fixtures::setMarker(expected, 2, 0xE41B); // the bytes and their checksum stay
         break;
     }
     for (int s : written)
@@ -1455,6 +1461,19 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("clear an empty slot")
         << QStringList{QStringLiteral("clear"), save, slotOption, QStringLiteral("3")} << QByteArray() << 4
         << "save.srm: slot 3 holds no save; nothing was written";
+    QTest::newRow("restore a slot that holds a save")
+        << QStringList{QStringLiteral("restore"), save, slotOption, QStringLiteral("1")} << QByteArray() << 4
+        << "save.srm: slot 1 holds a save already; nothing was written";
+    QTest::newRow("restore a slot changed since it was cleared")
+        << QStringList{QStringLiteral("restore"), QStringLiteral("empty.srm"), slotOption,
+                       QStringLiteral("1")}
+        << QByteArray() << 4
+        << "empty.srm: slot 1 no longer matches its checksum (stored 0x1234, computed 0x940C)";
+    QTest::newRow("restore a slot that never held a save")
+        << QStringList{QStringLiteral("restore"), QStringLiteral("blank.srm"), slotOption,
+                       QStringLiteral("2"), QStringLiteral("--backup")}
+        << QByteArray() << 4
+        << "blank.srm: slot 2 has no save to restore: its bytes are all zero; nothing was written";
     QTest::newRow("clear a short file")
         << QStringList{QStringLiteral("clear"), QStringLiteral("short.srm"), slotOption, QStringLiteral("1")}
         << QByteArray() << 2 << "short.srm: 100 bytes";
@@ -1519,6 +1538,7 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
     for (int slot = 0; slot < 4; ++slot)
         fixtures::setMarker(empty, slot, 0);
     write(QStringLiteral("empty.srm"), empty);
+    write(QStringLiteral("blank.srm"), QByteArray(save::SaveImage::kSize, '\0'));
     write(QString(250, QLatin1Char('n')) + QStringLiteral(".srm"), broken);
     if (!json.isEmpty())
         write(QStringLiteral("in.json"), json);

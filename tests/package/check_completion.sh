@@ -62,12 +62,24 @@ options_of() {
 }
 
 expect 'aldervale-srm ' "${commands[@]}"
-expect 'aldervale-srm -' -h --help -v --version
+expect 'aldervale-srm -' -h --help -v --version --lang
 expect 'aldervale-srm ex' export
 for command in "${commands[@]}"; do
     mapfile -t options < <(options_of "$command")
     expect "aldervale-srm $command -" "${options[@]}"
+    # The same after the language given before the command, however it is written.
+    expect "aldervale-srm --lang en $command -" "${options[@]}"
+    expect "aldervale-srm --lang=en $command -" "${options[@]}"
 done
+
+# The language before the command: its values, then the commands as without it.
+expect 'aldervale-srm --lang ' en ja
+expect 'aldervale-srm --lang=' en ja
+expect 'aldervale-srm --lang e' en
+expect 'aldervale-srm --lang en ' "${commands[@]}"
+expect 'aldervale-srm --lang=ja ' "${commands[@]}"
+expect 'aldervale-srm --lang en ex' export
+expect 'aldervale-srm --lang en -' -h --help -v --version --lang
 
 # Slot numbers after every option that takes one, however it is written.
 for line in 'aldervale-srm export day1.srm --slot ' 'aldervale-srm export day1.srm -s ' \
@@ -76,6 +88,9 @@ for line in 'aldervale-srm export day1.srm --slot ' 'aldervale-srm export day1.s
     expect "$line" 1 2 3 4
 done
 expect 'aldervale-srm clear day1.srm --slot 2' 2
+expect 'aldervale-srm restore day1.srm --slot ' 1 2 3 4
+expect 'aldervale-srm --lang en export day1.srm --slot ' 1 2 3 4
+expect 'aldervale-srm --lang=en diff day1.srm DAY2.SRM --slot 1 --slot-b ' 1 2 3 4
 
 # Save files (and folders to walk into) where a save is expected; JSON documents and - for a document.
 expect 'aldervale-srm info ' day1.srm DAY2.SRM 'saves dir'
@@ -87,10 +102,17 @@ expect 'aldervale-srm import day1.srm ' - edited.json 'saves dir'
 expect 'aldervale-srm import --slot 2 day1.srm ' - edited.json 'saves dir'
 expect 'aldervale-srm import --slot=2 day1.srm ' - edited.json 'saves dir'
 expect 'aldervale-srm export day1.srm --slot 1 --output ' day1.srm DAY2.SRM edited.json notes.txt 'saves dir'
+expect 'aldervale-srm --lang en info ' day1.srm DAY2.SRM 'saves dir'
+expect 'aldervale-srm --lang=en restore ' day1.srm DAY2.SRM 'saves dir'
+expect 'aldervale-srm --lang en import day1.srm ' - edited.json 'saves dir'
+expect 'aldervale-srm --lang en import --slot 2 day1.srm ' - edited.json 'saves dir'
+expect 'aldervale-srm --lang en export day1.srm --slot 1 --lang ' en ja
 # Nothing once a command has all its arguments, and nothing for an unknown command.
 expect 'aldervale-srm info day1.srm '
 expect 'aldervale-srm diff day1.srm DAY2.SRM '
 expect 'aldervale-srm frobnicate '
+expect 'aldervale-srm --lang en info day1.srm '
+expect 'aldervale-srm --lang en frobnicate '
 
 # Installed beside the program, bash-completion's loader finds it by the command's name.
 loader=/usr/share/bash-completion/bash_completion

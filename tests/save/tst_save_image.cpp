@@ -16,6 +16,8 @@ private slots:
     void checksumCoversOnlyFirst0x600Bytes();
     void updateChecksumsWritesEverySlotAndKeepsMarkers();
     void markersDecideValidity();
+    void clearedSaveStillMatchesItsChecksum_data();
+    void clearedSaveStillMatchesItsChecksum();
     void tailIsKeptBeyondTheImage();
     void copySlotRangeTouchesOnlyTheRange();
     void fieldHelpers();
@@ -94,6 +96,47 @@ void SaveImageTest::markersDecideValidity()
     QVERIFY(!image.isSlotValid(1));
     QVERIFY(!image.isSlotValid(2));
     QVERIFY(image.isSlotValid(3));
+}
+
+void SaveImageTest::clearedSaveStillMatchesItsChecksum_data()
+{
+    QTest::addColumn<int>("firstByte");    // slot 2's bytes: this at offset 0, zero elsewhere
+    QTest::addColumn<int>("uncovered");    // at slot offset 0x600, beyond the checksum
+    QTest::addColumn<quint16>("marker");   // of slot 2
+    QTest::addColumn<quint16>("checksum"); // stored for slot 2
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("cleared") << 0x42 << 0 << quint16(0) << quint16(0x42) << true;
+    QTest::newRow("cleared, marker of another value")
+        << 0x42 << 0 << quint16(0x1BE4) << quint16(0x42) << true;
+    QTest::newRow("holds a save") << 0x42 << 0 << quint16(0xE41B) << quint16(0x42) << false;
+    QTest::newRow("changed since") << 0x43 << 0 << quint16(0) << quint16(0x42) << false;
+    QTest::newRow("never held a save") << 0 << 0 << quint16(0) << quint16(0) << false;
+    QTest::newRow("only uncovered bytes") << 0 << 0x42 << quint16(0) << quint16(0) << false;
+}
+
+void SaveImageTest::clearedSaveStillMatchesItsChecksum()
+{
+    QFETCH(int, firstByte);
+    QFETCH(int, uncovered);
+    QFETCH(quint16, marker);
+    QFETCH(quint16, checksum);
+    QFETCH(bool, cleared);
+    QByteArray bytes(SaveImage::kSize, '\0');
+    bytes[2 * 0x700] = char(firstByte);
+    bytes[2 * 0x700 + 0x600] = char(uncovered);
+    save::writeU16(bytes, 0x1FF4, checksum);
+    save::writeU16(bytes, 0x1FFC, marker);
+    SaveImage image = SaveImage::fromFileContents(bytes);
+    QCOMPARE(image.holdsClearedSave(2), cleared);
+    for (int s : {0, 1, 3})
+        QVERIFY(!image.holdsClearedSave(s)); // zero bytes, zero checksum: never a save
+
+    // Restoring sets the marker and nothing else.
+    image.restoreSlot(2);
+    QVERIFY(image.isSlotValid(2));
+    QVERIFY(!image.holdsClearedSave(2));
+    save::writeU16(bytes, 0x1FFC, SaveImage::kValidMarker);
+    QCOMPARE(image.bytes(), bytes);
 }
 
 void SaveImageTest::tailIsKeptBeyondTheImage()
