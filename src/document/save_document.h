@@ -53,9 +53,10 @@ public:
     void setConfirmByDoubleClick(bool on) { m_confirmByDoubleClick = on; }
 
     // Runs write on the current slot of the working image. When it changed any byte, the change is
-    // announced (slotEdited), becomes an undo step called name, and true is returned; a write that
-    // changes nothing is no edit. Edits typed into the same field (typingIn) one after another are one
-    // step, until endTyping().
+    // announced (slotEdited), becomes an undo step, and true is returned; a write that changes nothing
+    // is no edit. The step is named from the fields it changed (field_words.h): a field's change by its
+    // own words, several by name, the action (empty for a control's own field). Edits typed into the
+    // same field (typingIn) one after another are one step, named by their field, until endTyping().
     bool edit(const QString &name, const std::function<void(save::Slot)> &write,
               const void *typingIn = nullptr);
     // A slot command (copy, exchange, clear, take from another file): runs write on the whole working
@@ -111,8 +112,6 @@ private:
     void restoreStep(const SlotStep &step, QByteArrayView bytes);
     // Writes the runs of an image step back (undo and redo) and shows showSlot.
     void restoreImage(const ImageStep &step, bool before, int showSlot);
-    // Steps share their names' text instead of holding a copy each.
-    QString sharedName(const QString &name);
 
     save::SaveImage m_working;
     save::SaveImage m_reference;
@@ -125,7 +124,6 @@ private:
     const SlotStep *m_typingStep = nullptr; // the step the next keystroke in its field joins
     bool m_mergedStep = false;              // the last push joined the step being typed
     bool m_restoring = false;
-    QSet<QString> m_names;
     bool m_confirmByDoubleClick = true;
     bool m_modified = false;
 };

@@ -39,7 +39,7 @@ FlagList::FlagList(EditorSection *section, std::vector<Entry> entries, QWidget *
         const int row = m_list->row(item);
         const Entry &entry = m_entries[size_t(row)];
         const bool checked = m_list->isChecked(row);
-        m_section->edit(item->text(), [&](save::Slot slot) {
+        m_section->edit(QString(), [&](save::Slot slot) {
             entry.property->write(slot, character(), entry.element, checked ? 1 : 0);
         });
     });

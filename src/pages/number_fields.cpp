@@ -57,10 +57,8 @@ NumberFields::NumberFields(EditorSection *section, std::span<const NumberFieldRo
         m_labels.push_back(caption.isEmpty() ? nullptr : new QLabel(caption, parent));
         // Whatever route a value takes into the field (keys, paste, input method, code), it is stored.
         QObject::connect(edit, &NumberEdit::valueChanged, section, [this, row, edit](int value) {
-            const QLabel *label = m_labels[row];
             m_section->edit(
-                label ? label->text() : this->property(int(row)).caption(),
-                [&](save::Slot slot) { write(int(row), slot, quint32(value)); }, edit);
+                QString(), [&](save::Slot slot) { write(int(row), slot, quint32(value)); }, edit);
         });
     }
 }

@@ -119,7 +119,7 @@ void IdentifierRowsSection::choose(int row)
     if (!chosen)
         return;
     const int character = document()->currentCharacter();
-    edit(tr(chosenRow.caption), [&](save::Slot slot) {
+    edit(QString(), [&](save::Slot slot) {
         schema::property(chosenRow.key).write(slot, character, chosenRow.element, *chosen);
     });
 }

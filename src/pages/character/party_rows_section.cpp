@@ -61,7 +61,7 @@ PartyRowsSection::PartyRowsSection(SaveDocument *document, QWidget *parent) : Ed
 void PartyRowsSection::writeRow(const char *key, int character, quint32 value)
 {
     const schema::Property &property = schema::property(key);
-    edit(property.caption(), [&](save::Slot slot) { property.write(slot, character, 0, value); });
+    edit(QString(), [&](save::Slot slot) { property.write(slot, character, 0, value); });
 }
 
 bool PartyRowsSection::shows(int begin, int end) const

@@ -183,7 +183,7 @@ void StatusSection::chooseJob(int job)
         return;
     const int character = document()->currentCharacter();
     const save::JobProgress progress = save::readJobProgress(document()->workingSlot(), character, job);
-    edit(schema::property("job").caption(), [&](save::Slot slot) {
+    edit(QString(), [&](save::Slot slot) {
         schema::property("job").write(slot, character, 0, quint32(job));
         m_fields.write(JobLevel, slot, progress.level);
         m_fields.write(Ap, slot, progress.ap);

@@ -80,8 +80,7 @@ void CountersSection::writePlayTime()
     // An edited play time is whole minutes: the seconds the slot held go with the edit.
     const save::PlayTime time{quint32(m_hours->value()), quint32(m_minutes->value())};
     edit(
-        schema::property("play_time").caption(), [&](save::Slot slot) { save::writePlayTime(slot, time); },
-        sender());
+        QString(), [&](save::Slot slot) { save::writePlayTime(slot, time); }, sender());
 }
 
 // Any value → game maximum → 0 → the file's value → game maximum ...
@@ -91,5 +90,5 @@ void CountersSection::cycle(int row)
     const quint32 shown = m_counters.shownValue(row);
     const quint32 saved = m_counters.value(row, document()->referenceSlot());
     const quint32 next = shown == 0 && saved >= 1 ? saved : shown != maximum ? maximum : 0;
-    edit(m_counters.property(row).caption(), [&](save::Slot slot) { m_counters.write(row, slot, next); });
+    edit(QString(), [&](save::Slot slot) { m_counters.write(row, slot, next); });
 }

@@ -147,7 +147,7 @@ void InventorySection::editLine(int position)
                                                              document()->confirmByDoubleClick());
     if (!chosen)
         return;
-    edit(tr("アイテム"), [&](save::Slot slot) {
+    edit(QString(), [&](save::Slot slot) {
         save::writeInventoryEntry(slot, position, {chosen->first, chosen->second});
     });
 }

@@ -23,10 +23,9 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    QString caption = tr(controls.caption);
-    caption.replace(QStringLiteral("{bird}"), tables::ridingBirdName());
     QGridLayout *grid = nullptr;
-    QGroupBox *group = makeGroupBox(QLatin1String(controls.group), caption, this, &grid);
+    QGroupBox *group = makeGroupBox(QLatin1String(controls.group),
+                                    schema::property("vehicles[].owned").elementLabel(vehicle), this, &grid);
     outer->addWidget(group);
 
     m_owned = new QCheckBox(schema::property("vehicles[].owned").caption(), group);
@@ -58,7 +57,7 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
 void VehicleSection::write(const char *key, quint32 value)
 {
     const schema::Property &property = schema::property(key);
-    edit(property.caption(), [&](save::Slot slot) { property.write(slot, 0, m_vehicle, value); });
+    edit(QString(), [&](save::Slot slot) { property.write(slot, 0, m_vehicle, value); });
 }
 
 bool VehicleSection::shows(int begin, int end) const

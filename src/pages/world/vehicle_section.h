@@ -9,7 +9,6 @@ class QComboBox;
 // The controls of one vehicle's group, by name.
 struct VehicleControls {
     const char *group;
-    const char *caption; // "{bird}" stands for the riding bird's name; translated in this class's context
     const char *owned;
     const char *world;
     NumberFieldRow coordinates[2]; // X and Y of the vehicle's record

@@ -25,7 +25,7 @@ WorldFlagsSection::WorldFlagsSection(SaveDocument *document, QWidget *parent)
         m_boxes[i] = new QCheckBox(flag->caption(), this);
         m_boxes[i]->setObjectName(QStringLiteral("CheckBoxEx%1").arg(i + 1));
         connect(m_boxes[i], &QCheckBox::toggled, this, [this, flag](bool on) {
-            edit(flag->caption(), [&](save::Slot slot) { flag->write(slot, 0, 0, on); });
+            edit(QString(), [&](save::Slot slot) { flag->write(slot, 0, 0, on); });
         });
         column->addWidget(m_boxes[i]);
     }
