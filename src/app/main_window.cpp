@@ -189,6 +189,11 @@ void MainWindow::connectHistory()
         m_menus.redo->setText(named(MainMenus::tr("やり直し"), step));
     });
     connect(m_document, &SaveDocument::stepLocationRequested, this, &MainWindow::showStepLocation);
+    // There, the control of what changed is pointed out.
+    connect(m_document, &SaveDocument::stepRestored, this,
+            [this](const QList<const schema::Leaf *> &changed) {
+                static_cast<EditorPage *>(m_pageControl->currentWidget())->reveal(changed);
+            });
     connect(m_menus.history, &QAction::toggled, this, &MainWindow::showHistory);
     // Keystrokes are one step while they go into the same field; leaving it ends the step.
     connect(qApp, &QApplication::focusChanged, m_document, &SaveDocument::endTyping);

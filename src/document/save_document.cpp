@@ -266,9 +266,12 @@ void SaveDocument::restoreStep(const SlotStep &step, QByteArrayView bytes)
     const QScopedValueRollback restoring(m_restoring, true);
     m_typingStep = nullptr;
     emit stepLocationRequested(step.slot(), step.page(), step.character());
+    const QByteArray slotBefore = m_working.bytes().mid(step.slot() * kSlotSize, kSlotSize);
     m_working.writeSlotBytes(step.slot(), step.begin(), bytes);
     emit slotEdited(step.slot(), step.begin(), step.end());
     announceModified();
+    emit stepRestored(
+        changedLeaves(save::ConstSlot(slotBefore, 0), m_working.slot(step.slot()), step.begin(), step.end()));
 }
 
 bool SaveDocument::isModified() const

@@ -3,9 +3,10 @@
 #include "save/save_file.h"
 #include "save/save_image.h"
 #include "save/slot_layout.h"
+#include "schema/slot_properties.h"
 
+#include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -99,6 +100,9 @@ signals:
     // An undo or redo is about to change bytes of a step taken in that slot, on that page (-1: none)
     // and with that character shown: whatever shows the document goes there.
     void stepLocationRequested(int slot, int page, int character);
+    // An undo or redo changed these fields of that slot, in the table's order: whatever shows them can
+    // point them out.
+    void stepRestored(const QList<const schema::Leaf *> &changed);
     // Slots of the working image were copied, exchanged, cleared or taken back: which slots hold a save
     // may have changed. showSlot is the slot to show now (-1: none holds a save).
     void imageEdited(int showSlot);

@@ -99,6 +99,18 @@ bool NumberFields::shows(int begin, int end) const
     return false;
 }
 
+bool NumberFields::reveal(const schema::Leaf &leaf) const
+{
+    if (leaf.element != m_element ||
+        (leaf.property->scope == schema::Scope::Character && leaf.character != character()))
+        return false;
+    for (int row = 0; row < size(); ++row) {
+        if (&property(row) == leaf.property)
+            return markControl(edit(row));
+    }
+    return false;
+}
+
 void NumberFields::cycleGameMaxima(const QString &name)
 {
     bool showsMaxima = true;

@@ -36,6 +36,8 @@ private slots:
     void historyWindowGoesToAChosenStep();
     void stepsReadWhatWhereAndTheChange_data();
     void stepsReadWhatWhereAndTheChange();
+    void undoAndRedoPointOutTheChangedControl_data();
+    void undoAndRedoPointOutTheChangedControl();
 };
 
 namespace {
@@ -463,6 +465,72 @@ void UndoRedoTest::stepsReadWhatWhereAndTheChange()
     QCOMPARE(action(session, "Undo1")->text(), QStringLiteral("元に戻す: ") + name);
     QVERIFY(session.trigger(QStringLiteral("Undo1")));
     QCOMPARE(action(session, "Redo1")->text(), QStringLiteral("やり直し: ") + name);
+}
+
+void UndoRedoTest::undoAndRedoPointOutTheChangedControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control"); // that gets the focus
+    QTest::addColumn<int>("row");         // of a list: the row selected and scrolled to; -1 for none
+
+    QTest::newRow("number field") << int(support::CharacterPage) << "max hp"
+                                  << "NumberEditStatus4" << -1;
+    QTest::newRow("selector of a member's row") << int(support::CharacterPage) << "hero"
+                                                << "ComboBoxChara2" << -1;
+    QTest::newRow("dialog of the page") << int(support::CharacterPage) << "equippable"
+                                        << "ButtonEqu6" << -1;
+    QTest::newRow("play time") << int(support::PartyPage) << "play time"
+                               << "NumberEditParty1" << -1;
+    QTest::newRow("inventory line far down") << int(support::PartyPage) << "inventory, far down"
+                                             << "ListBoxParty" << 200;
+    QTest::newRow("check list entry") << int(support::PartyPage) << "key item"
+                                      << "CheckListBoxParty2" << 2;
+    QTest::newRow("dialog of a section") << int(support::PartyPage) << "magic dialog"
+                                         << "ButtonParty3" << -1;
+    QTest::newRow("vehicle's number field") << int(support::WorldPage) << "vehicle x"
+                                            << "NumberEditDrag1" << -1;
+}
+
+void UndoRedoTest::undoAndRedoPointOutTheChangedControl()
+{
+    QFETCH(int, page);
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    QFETCH(int, row);
+
+    support::EditorSession session;
+    QVERIFY(session.open(sampleWithRenamedHero(), page));
+    QVERIFY(editTheSample(session, kind));
+    auto *marked = session.control<QWidget>(control);
+    QVERIFY(marked);
+    auto *list = qobject_cast<QListWidget *>(marked);
+
+    for (const char *entry : {"Undo1", "Redo1"}) {
+        // The window is active again after a dialog, as it is on a desktop.
+        session.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(session.window()));
+        // Looking elsewhere: another page, the lists at their top.
+        QVERIFY(session.showPage((page + 1) % 3));
+        for (auto *other : session.window()->findChildren<QListWidget *>()) {
+            other->scrollToTop();
+            other->setCurrentRow(-1);
+        }
+        session.control<QWidget>(QStringLiteral("PageControl"))->setFocus();
+        QVERIFY(!marked->hasFocus());
+
+        QVERIFY(session.trigger(QLatin1String(entry)));
+        QCOMPARE(session.control<QTabWidget>(QStringLiteral("PageControl"))->currentIndex(), page);
+        QVERIFY2(marked->hasFocus(), entry);
+        if (auto *field = qobject_cast<NumberEdit *>(marked))
+            QCOMPARE(field->selectedText(), field->text()); // the value stands out
+        if (list) {
+            QCOMPARE(list->currentRow(), row);
+            QVERIFY(list->item(row)->isSelected());
+            const QRect shown = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(shown), entry);
+        }
+    }
 }
 
 QTEST_MAIN(UndoRedoTest)

@@ -69,6 +69,7 @@ QPushButton *IdentifierRowsSection::makeRow(int r, QWidget *parent)
     const IdentifierRow &row = m_rows[size_t(r)];
     QPushButton *button = makeRowButton(QLatin1String(row.buttonName), tr(row.caption), parent);
     connect(button, &QPushButton::clicked, this, [this, r] { choose(r); });
+    m_buttons.push_back(button);
     m_labels.push_back(makeNameLabel(QLatin1String(row.labelName), parent));
     return button;
 }
@@ -100,6 +101,17 @@ bool IdentifierRowsSection::shows(int begin, int end) const
         if (overlaps(begin, end,
                      schema::property(row.key).bytes(document()->currentCharacter(), row.element)))
             return true;
+    }
+    return false;
+}
+
+bool IdentifierRowsSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.character != document()->currentCharacter())
+        return false;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (leaf.property == &schema::property(m_rows[row].key) && leaf.element == m_rows[row].element)
+            return markControl(m_buttons[row]);
     }
     return false;
 }

@@ -74,6 +74,18 @@ bool PartyRowsSection::shows(int begin, int end) const
     return false;
 }
 
+bool PartyRowsSection::reveal(const schema::Leaf &leaf)
+{
+    const Row &row = m_rows[size_t(leaf.character)];
+    const std::pair<const char *, QWidget *> controls[] = {
+        {"hero", row.hero}, {"present", row.present}, {"back_row", row.backRow}};
+    for (const auto &[key, control] : controls) {
+        if (leaf.property == &schema::property(key))
+            return markControl(control);
+    }
+    return false;
+}
+
 void PartyRowsSection::fill()
 {
     m_rows[size_t(document()->currentCharacter())].select->setChecked(true);

@@ -74,12 +74,13 @@ StatusSection::StatusSection(SaveDocument *document, QWidget *parent)
     auto *strongest = makeRowButton(QStringLiteral("ButtonStatus2"), tr("最強"), this);
     connect(strongest, &QPushButton::clicked, this,
             [this, strongest] { m_fields.cycleGameMaxima(strongest->text()); });
-    auto *jobLevels = makeRowButton(QStringLiteral("ButtonStatus3"), tr("ジョブレベル　AP"), this);
+    m_jobLevels = makeRowButton(QStringLiteral("ButtonStatus3"), tr("ジョブレベル　AP"), this);
     // The dialog writes the job table itself; the section shows none of it.
-    connect(jobLevels, &QPushButton::clicked, this, [this] { JobLevelDialog::run(this, this->document()); });
+    connect(m_jobLevels, &QPushButton::clicked, this,
+            [this] { JobLevelDialog::run(this, this->document()); });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(strongest);
-    buttons->addWidget(jobLevels);
+    buttons->addWidget(m_jobLevels);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
@@ -164,6 +165,18 @@ bool StatusSection::shows(int begin, int end) const
 {
     const int record = save::recordBase(document()->currentCharacter());
     return overlaps(begin, end, {record, record + save::layout::kCharacterRecordSize});
+}
+
+bool StatusSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.property->scope != schema::Scope::Character || leaf.character != document()->currentCharacter())
+        return false;
+    if (leaf.property == &schema::property("job"))
+        return markControl(m_job);
+    // The job table's button stands for the table, which only its dialog shows.
+    if (leaf.property == &schema::property("jobs[].level") || leaf.property == &schema::property("jobs[].ap"))
+        return markControl(m_jobLevels);
+    return m_fields.reveal(leaf) || m_conditions.reveal(leaf);
 }
 
 void StatusSection::fill()

@@ -67,6 +67,13 @@ bool CountersSection::shows(int begin, int end) const
     return m_counters.shows(begin, end) || overlaps(begin, end, schema::property("play_time").bytes(0, 0));
 }
 
+bool CountersSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.property == &schema::property("play_time"))
+        return markControl(m_hours);
+    return m_counters.reveal(leaf);
+}
+
 void CountersSection::fill()
 {
     m_counters.fill();

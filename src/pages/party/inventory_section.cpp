@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "save/inventory.h"
+#include "schema/slot_properties.h"
 #include "tables/name_tables.h"
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
@@ -92,6 +93,14 @@ bool InventorySection::shows(int begin, int end) const
     return overlaps(
         begin, end,
         {save::layout::kInventoryItems, save::layout::kInventoryCounts + save::layout::kInventorySize});
+}
+
+bool InventorySection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.property != &schema::property("inventory[].item") &&
+        leaf.property != &schema::property("inventory[].count"))
+        return false;
+    return markRow(m_list, leaf.element);
 }
 
 void InventorySection::fill()

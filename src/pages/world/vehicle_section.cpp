@@ -3,7 +3,6 @@
 #include "document/save_document.h"
 #include "save/world_position.h"
 #include "schema/slot_properties.h"
-#include "tables/game_texts.h"
 #include "widgets/fitted_combo_box.h"
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
@@ -64,6 +63,17 @@ bool VehicleSection::shows(int begin, int end) const
 {
     const int record = save::vehicleRecord(m_vehicle);
     return overlaps(begin, end, {record, record + save::layout::kVehicleRecordSize});
+}
+
+bool VehicleSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.element != m_vehicle)
+        return false;
+    if (leaf.property == &schema::property("vehicles[].owned"))
+        return markControl(m_owned);
+    if (leaf.property == &schema::property("vehicles[].world"))
+        return markControl(m_world);
+    return m_coordinates.reveal(leaf);
 }
 
 void VehicleSection::fill()

@@ -23,6 +23,7 @@ public:
                    QWidget *parent = nullptr);
 
     bool shows(int begin, int end) const override;
+    bool reveal(const schema::Leaf &leaf) override;
 
 protected:
     void fill() override;

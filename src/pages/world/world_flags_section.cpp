@@ -40,6 +40,15 @@ bool WorldFlagsSection::shows(int begin, int end) const
     return false;
 }
 
+bool WorldFlagsSection::reveal(const schema::Leaf &leaf)
+{
+    for (size_t i = 0; i < m_flags.size(); ++i) {
+        if (m_flags[i] == leaf.property)
+            return markControl(m_boxes[i]);
+    }
+    return false;
+}
+
 void WorldFlagsSection::fill()
 {
     const save::ConstSlot slot = document()->workingSlot();
