@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -220,8 +221,12 @@ void MainWindow::showHistory(bool show)
         m_history = new HistoryWindow(m_document->undoStack(), this);
         connect(m_history, &HistoryWindow::closed, m_menus.history,
                 [this] { m_menus.history->setChecked(false); });
-        // Beside the editor, where it hides nothing.
-        m_history->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the editor, where it hides nothing, as far as the screen has room.
+        const QRect room = screen()->availableGeometry();
+        const QPoint beside = frameGeometry().topRight() + QPoint(8, 0);
+        m_history->move(std::max(room.left(),
+                                 std::min(beside.x(), room.right() + 1 - m_history->frameGeometry().width())),
+                        beside.y());
     }
     m_history->show();
     m_history->raise();
