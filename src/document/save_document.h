@@ -55,9 +55,10 @@ public:
 
     // Runs write on the current slot of the working image. When it changed any byte, the change is
     // announced (slotEdited), becomes an undo step, and true is returned; a write that changes nothing
-    // is no edit. The step is named from the fields it changed (field_words.h): a field's change by its
-    // own words, several by name, the action (empty for a control's own field). Edits typed into the
-    // same field (typingIn) one after another are one step, named by their field, until endTyping().
+    // is no edit. The step is named from the fields it changed (stepName in field_words.h): one field by
+    // its own words, several under name, the action's name (empty where a control changes its own
+    // field). Edits typed into the same field (typingIn) one after another are one step, named by their
+    // field, until endTyping().
     bool edit(const QString &name, const std::function<void(save::Slot)> &write,
               const void *typingIn = nullptr);
     // A slot command (copy, exchange, clear, take from another file): runs write on the whole working
