@@ -23,18 +23,6 @@
 <context>
     <name>ChangeList</name>
     <message>
-        <source>あり</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>%1番目</source>
-        <translation>#%1</translation>
-    </message>
-    <message>
         <source>%1人目 %2</source>
         <translation>Member %1 %2</translation>
     </message>
@@ -65,6 +53,10 @@
     <message>
         <source>8192バイトより後ろのデータ</source>
         <translation>Data after the first 8192 bytes</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -479,6 +471,69 @@
     <message>
         <source>飛空挺潜水可能</source>
         <translation>Airship can dive</translation>
+    </message>
+    <message>
+        <source>黒{bird}</source>
+        <translation>Black {bird}</translation>
+    </message>
+    <message>
+        <source>飛竜</source>
+        <translation>Wyvern</translation>
+    </message>
+    <message>
+        <source>潜水艦</source>
+        <translation>Submarine</translation>
+    </message>
+    <message>
+        <source>船</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>飛空挺</source>
+        <translation>Airship</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWords</name>
+    <message>
+        <source>セーブデータ%1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>%1人目</source>
+        <translation>Member %1</translation>
+    </message>
+    <message>
+        <source>%1番目</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1（%2）: %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 ほか%2項目</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1241,26 +1296,6 @@ It is the last save: the file will then hold no saves.</translation>
     <message>
         <source>第%1世界</source>
         <translation>World %1</translation>
-    </message>
-    <message>
-        <source>黒{bird}</source>
-        <translation>Black {bird}</translation>
-    </message>
-    <message>
-        <source>飛竜</source>
-        <translation>Wyvern</translation>
-    </message>
-    <message>
-        <source>潜水艦</source>
-        <translation>Submarine</translation>
-    </message>
-    <message>
-        <source>船</source>
-        <translation>Ship</translation>
-    </message>
-    <message>
-        <source>飛空挺</source>
-        <translation>Airship</translation>
     </message>
 </context>
 <context>

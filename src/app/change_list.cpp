@@ -1,5 +1,6 @@
 #include "app/change_list.h"
 
+#include "document/field_words.h"
 #include "schema/slot_json.h"
 #include "schema/slot_properties.h"
 
@@ -11,39 +12,14 @@ struct ChangeList {
     Q_DECLARE_TR_FUNCTIONS(ChangeList)
 };
 
-QString valueText(const schema::Leaf &leaf, const schema::Value &value)
+// "1人目 レベル", "大事なもの 落星のかけら", "所持 飛竜", "個数 3番目（薬草）": who, what, which element, and
+// for an inventory position the item it holds.
+QString fieldText(const schema::Leaf &leaf, const save::ConstSlot &from, const save::ConstSlot &to)
 {
-    switch (leaf.property->kind) {
-    case schema::Kind::Flag:
-        return value.number ? ChangeList::tr("あり") : ChangeList::tr("なし");
-    case schema::Kind::Identifier: {
-        const QString name = leaf.property->valueName(value.number);
-        return name.trimmed().isEmpty() ? QString::number(value.number) : name;
-    }
-    case schema::Kind::Name: {
-        const std::optional<QString> text = schema::nameText(value.codes);
-        return text ? QStringLiteral("「%1」").arg(*text)
-                    : QString::fromLatin1(value.codes.toHex(' ').toUpper());
-    }
-    case schema::Kind::Number:
-        break;
-    }
-    return QString::number(value.number);
-}
-
-// "1人目 レベル", "大事なもの 落星のかけら", "アイテム 3番目": who, what and which element.
-QString fieldText(const schema::Leaf &leaf)
-{
-    const schema::Property &property = *leaf.property;
-    QString text = property.caption();
-    if (text.isEmpty())
-        text = QString::fromUtf8(property.key);
-    if (property.count > 0) {
-        const QString element = leaf.elementName();
-        text += QLatin1Char(' ') +
-                (element.trimmed().isEmpty() ? ChangeList::tr("%1番目").arg(leaf.element + 1) : element);
-    }
-    if (property.scope == schema::Scope::Character)
+    QString text = fieldWords(leaf);
+    if (const QString item = inventoryItemWords(leaf, from, to); !item.isEmpty())
+        text = ChangeList::tr("%1（%2）").arg(text, item);
+    if (leaf.property->scope == schema::Scope::Character)
         text = ChangeList::tr("%1人目 %2").arg(leaf.character + 1).arg(text);
     return text;
 }
@@ -70,9 +46,9 @@ QStringList describeChanges(const save::SaveImage &from, const save::SaveImage &
         const save::ConstSlot a = from.slot(slot);
         const save::ConstSlot b = to.slot(slot);
         for (const schema::Difference &difference : schema::diffSlots(a, b)) {
-            lines << QStringLiteral("%1 / %2: %3 → %4")
-                         .arg(prefix, fieldText(*difference.leaf), valueText(*difference.leaf, difference.a),
-                              valueText(*difference.leaf, difference.b));
+            lines << QStringLiteral("%1 / %2: %3")
+                         .arg(prefix, fieldText(*difference.leaf, a, b),
+                              changeWords(*difference.leaf, difference.a, difference.b));
         }
         for (const save::layout::Range &range : schema::unknownDifferences(a, b)) {
             lines << ChangeList::tr("%1 / どの項目にも属さないバイト 0x%2-0x%3")

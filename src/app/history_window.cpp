@@ -18,7 +18,8 @@ HistoryWindow::HistoryWindow(QUndoStack *stack, QWidget *parent) : QWidget(paren
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    resize(260, 320);
+    // Room for a step's name: what, where, and the values before and after.
+    resize(380, 320);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent *event)

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -191,6 +192,11 @@ void MainWindow::connectHistory()
         m_menus.redo->setText(named(MainMenus::tr("やり直し"), step));
     });
     connect(m_document, &SaveDocument::stepLocationRequested, this, &MainWindow::showStepLocation);
+    // There, the control of what changed is pointed out.
+    connect(m_document, &SaveDocument::stepRestored, this,
+            [this](const QList<const schema::Leaf *> &changed) {
+                static_cast<EditorPage *>(m_pageControl->currentWidget())->reveal(changed);
+            });
     connect(m_menus.history, &QAction::toggled, this, &MainWindow::showHistory);
     // Keystrokes are one step while they go into the same field; leaving it ends the step.
     connect(qApp, &QApplication::focusChanged, m_document, &SaveDocument::endTyping);
@@ -217,8 +223,12 @@ void MainWindow::showHistory(bool show)
         m_history = new HistoryWindow(m_document->undoStack(), this);
         connect(m_history, &HistoryWindow::closed, m_menus.history,
                 [this] { m_menus.history->setChecked(false); });
-        // Beside the editor, where it hides nothing.
-        m_history->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the editor, where it hides nothing, as far as the screen has room.
+        const QRect room = screen()->availableGeometry();
+        const QPoint beside = frameGeometry().topRight() + QPoint(8, 0);
+        m_history->move(std::max(room.left(),
+                                 std::min(beside.x(), room.right() + 1 - m_history->frameGeometry().width())),
+                        beside.y());
     }
     m_history->show();
     m_history->raise();

@@ -26,8 +26,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -118,23 +120,31 @@ bool grabSlotManagement(MainWindow &window, const QString &dir)
     return ok;
 }
 
-// The 編集 menu and the history window with two steps taken and one of them undone, so that both entries
-// name a step. The steps are undone again and forgotten: nothing is written, the image ends as it was.
+// The 編集 menu and the history window with a few steps taken and the last one undone, so that both entries
+// name a step: a number typed on the party page, a key item ticked, and 最強 on the character page, which
+// changes many fields. The steps are undone again and forgotten: nothing is written, the image ends as it
+// was.
 bool grabHistory(MainWindow &window, const QString &dir)
 {
     auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl"));
     auto *money = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty3"));
-    auto *battles = window.findChild<NumberEdit *>(QStringLiteral("NumberEditParty5"));
+    auto *keyItems = window.findChild<QListWidget *>(QStringLiteral("CheckListBoxParty2"));
+    auto *strongest = window.findChild<QPushButton *>(QStringLiteral("ButtonStatus2"));
     auto *menu = window.findChild<QMenu *>(QStringLiteral("Edit1"));
     auto *history = window.findChild<QAction *>(QStringLiteral("History1"));
     QUndoStack *stack = window.document()->undoStack();
-    if (!pages || !money || !battles || !menu || !history)
+    if (!pages || !money || !keyItems || keyItems->count() == 0 || !strongest || !menu || !history)
         return false;
     pages->setCurrentIndex(1);
-    for (NumberEdit *field : {money, battles}) {
-        window.document()->endTyping();
-        field->setValue(field->value() ^ 1); // the lowest bit flipped stays in range
-    }
+    window.document()->endTyping();
+    money->setValue(money->value() == 9999 ? 8888 : 9999);
+    QListWidgetItem *keyItem = keyItems->item(keyItems->count() - 1);
+    keyItem->setCheckState(keyItem->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    pages->setCurrentIndex(0);
+    strongest->click();
+    pages->setCurrentIndex(1);
+    window.document()->endTyping();
+    money->setValue(money->value() == 1234 ? 4321 : 1234);
     stack->undo();
 
     bool ok = true;

@@ -1,5 +1,7 @@
 #include "document/save_document.h"
 
+#include "document/field_words.h"
+
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QUndoStack>
@@ -82,6 +84,13 @@ public:
         setObsolete(before == after);
         m_document->m_typingStep = isObsolete() ? nullptr : this;
         m_document->m_mergedStep = true;
+        if (!isObsolete()) {
+            // Named anew from the value before the first keystroke to the one typed now.
+            QByteArray slotBefore(now, save::layout::kSlotSize);
+            slotBefore.replace(from, to - from, before);
+            setText(stepName(QString(), m_slot, save::ConstSlot(slotBefore, 0),
+                             m_document->m_working.slot(m_slot), from, to));
+        }
         return true;
     }
 
@@ -185,9 +194,12 @@ bool SaveDocument::edit(const QString &name, const std::function<void(save::Slot
     while (before[size_t(end - 1)] == after[end - 1])
         --end;
 
-    auto *step = new SlotStep(this, sharedName(name), m_currentSlot, begin,
-                              QByteArrayView(before.data() + begin, end - begin),
-                              QByteArrayView(after + begin, end - begin), typingIn);
+    const QByteArray slotBefore = QByteArray::fromRawData(before.data(), kSlotSize);
+    const QString stepText = stepName(name, m_currentSlot, save::ConstSlot(slotBefore, 0),
+                                      m_working.slot(m_currentSlot), begin, end);
+    auto *step =
+        new SlotStep(this, stepText, m_currentSlot, begin, QByteArrayView(before.data() + begin, end - begin),
+                     QByteArrayView(after + begin, end - begin), typingIn);
     m_mergedStep = false;
     m_undoStack->push(step); // joins the step being typed, or becomes the top
     if (!m_mergedStep)
@@ -221,7 +233,7 @@ bool SaveDocument::editImage(const QString &name, const std::function<int(save::
     if (runs.isEmpty())
         return false;
     m_typingStep = nullptr;
-    m_undoStack->push(new ImageStep(this, sharedName(name), std::move(runs), slotBefore, slotAfter));
+    m_undoStack->push(new ImageStep(this, name, std::move(runs), slotBefore, slotAfter));
     if (slotAfter >= 0)
         m_currentSlot = slotAfter;
     emit imageEdited(slotAfter);
@@ -254,14 +266,12 @@ void SaveDocument::restoreStep(const SlotStep &step, QByteArrayView bytes)
     const QScopedValueRollback restoring(m_restoring, true);
     m_typingStep = nullptr;
     emit stepLocationRequested(step.slot(), step.page(), step.character());
+    const QByteArray slotBefore = m_working.bytes().mid(step.slot() * kSlotSize, kSlotSize);
     m_working.writeSlotBytes(step.slot(), step.begin(), bytes);
     emit slotEdited(step.slot(), step.begin(), step.end());
     announceModified();
-}
-
-QString SaveDocument::sharedName(const QString &name)
-{
-    return *m_names.insert(name);
+    emit stepRestored(
+        changedLeaves(save::ConstSlot(slotBefore, 0), m_working.slot(step.slot()), step.begin(), step.end()));
 }
 
 bool SaveDocument::isModified() const

@@ -3,9 +3,10 @@
 #include "save/save_file.h"
 #include "save/save_image.h"
 #include "save/slot_layout.h"
+#include "schema/slot_properties.h"
 
+#include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -53,9 +54,11 @@ public:
     void setConfirmByDoubleClick(bool on) { m_confirmByDoubleClick = on; }
 
     // Runs write on the current slot of the working image. When it changed any byte, the change is
-    // announced (slotEdited), becomes an undo step called name, and true is returned; a write that
-    // changes nothing is no edit. Edits typed into the same field (typingIn) one after another are one
-    // step, until endTyping().
+    // announced (slotEdited), becomes an undo step, and true is returned; a write that changes nothing
+    // is no edit. The step is named from the fields it changed (stepName in field_words.h): one field by
+    // its own words, several under name, the action's name (empty where a control changes its own
+    // field). Edits typed into the same field (typingIn) one after another are one step, named by their
+    // field, until endTyping().
     bool edit(const QString &name, const std::function<void(save::Slot)> &write,
               const void *typingIn = nullptr);
     // A slot command (copy, exchange, clear, take from another file): runs write on the whole working
@@ -98,6 +101,9 @@ signals:
     // An undo or redo is about to change bytes of a step taken in that slot, on that page (-1: none)
     // and with that character shown: whatever shows the document goes there.
     void stepLocationRequested(int slot, int page, int character);
+    // An undo or redo changed these fields of that slot, in the table's order: whatever shows them can
+    // point them out.
+    void stepRestored(const QList<const schema::Leaf *> &changed);
     // Slots of the working image were copied, exchanged, cleared or taken back: which slots hold a save
     // may have changed. showSlot is the slot to show now (-1: none holds a save).
     void imageEdited(int showSlot);
@@ -111,8 +117,6 @@ private:
     void restoreStep(const SlotStep &step, QByteArrayView bytes);
     // Writes the runs of an image step back (undo and redo) and shows showSlot.
     void restoreImage(const ImageStep &step, bool before, int showSlot);
-    // Steps share their names' text instead of holding a copy each.
-    QString sharedName(const QString &name);
 
     save::SaveImage m_working;
     save::SaveImage m_reference;
@@ -125,7 +129,6 @@ private:
     const SlotStep *m_typingStep = nullptr; // the step the next keystroke in its field joins
     bool m_mergedStep = false;              // the last push joined the step being typed
     bool m_restoring = false;
-    QSet<QString> m_names;
     bool m_confirmByDoubleClick = true;
     bool m_modified = false;
 };

@@ -7,14 +7,22 @@
 
 #include "save/slot_layout.h"
 
+#include <QList>
 #include <QSize>
 #include <QWidget>
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
 class EditorSection;
+class QAbstractButton;
 class SaveDocument;
+
+namespace schema {
+struct Leaf;
+struct Property;
+} // namespace schema
 
 // The main window's revert-all button sits over the lower right corner of every page; pages keep
 // that corner free.
@@ -33,13 +41,24 @@ public:
     void refresh(int begin, int end);
     // The slot ranges that "全て戻す" copies back from the reference image while this page is visible.
     virtual std::span<const save::layout::Range> revertRanges() const = 0;
+    // Marks the control of the first of the changed fields that the page shows (SaveDocument::
+    // stepRestored): a section's control, else the button of the dialog that shows it. False for none.
+    bool reveal(const QList<const schema::Leaf *> &changed);
 
 protected:
     // Registers a section for refreshes; the page lays the section out itself.
     void addSection(EditorSection *section);
+    // A button that opens a dialog of fields no section shows: it stands for the fields with those keys.
+    void addDialogButton(QAbstractButton *button, std::initializer_list<const char *> keys);
     SaveDocument *document() const { return m_document; }
 
 private:
+    struct DialogButton {
+        QAbstractButton *button;
+        std::vector<const schema::Property *> fields;
+    };
+
     SaveDocument *m_document;
     std::vector<EditorSection *> m_sections;
+    std::vector<DialogButton> m_dialogButtons;
 };

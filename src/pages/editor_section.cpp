@@ -2,6 +2,8 @@
 
 #include "document/save_document.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScopedValueRollback>
 
 EditorSection::EditorSection(SaveDocument *document, QWidget *parent) : QWidget(parent), m_document(document)
@@ -21,6 +23,27 @@ bool EditorSection::edit(const QString &name, const std::function<void(save::Slo
         return false;
     const QScopedValueRollback editing(m_editing, true);
     return m_document->edit(name, write, typingIn);
+}
+
+bool EditorSection::reveal(const schema::Leaf &)
+{
+    return false;
+}
+
+bool markControl(QWidget *control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        field->selectAll();
+    return true;
+}
+
+bool markRow(QListWidget *list, int row)
+{
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
+    list->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool overlaps(int begin, int end, const save::layout::Range &range)

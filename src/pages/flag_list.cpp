@@ -34,12 +34,15 @@ FlagList::FlagList(EditorSection *section, std::vector<Entry> entries, QWidget *
         texts << (entry.property->elementName ? entry.property->elementName(entry.element)
                                               : entry.property->caption());
     m_list = new CheckList(texts, parent);
+    // An entry can be selected, as an inventory line can: undo and redo select the entry they change.
+    for (int row = 0; row < m_list->count(); ++row)
+        m_list->item(row)->setFlags(m_list->item(row)->flags() | Qt::ItemIsSelectable);
     // Every route to a check mark (mouse, keyboard, code) arrives here.
     QObject::connect(m_list, &QListWidget::itemChanged, section, [this](QListWidgetItem *item) {
         const int row = m_list->row(item);
         const Entry &entry = m_entries[size_t(row)];
         const bool checked = m_list->isChecked(row);
-        m_section->edit(item->text(), [&](save::Slot slot) {
+        m_section->edit(QString(), [&](save::Slot slot) {
             entry.property->write(slot, character(), entry.element, checked ? 1 : 0);
         });
     });
@@ -69,6 +72,17 @@ bool FlagList::shows(int begin, int end) const
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry &entry) {
         return overlaps(begin, end, entry.property->bytes(character(), entry.element));
     });
+}
+
+bool FlagList::reveal(const schema::Leaf &leaf) const
+{
+    if (leaf.property->scope == schema::Scope::Character && leaf.character != character())
+        return false;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].property == leaf.property && m_entries[i].element == leaf.element)
+            return markRow(m_list, int(i));
+    }
+    return false;
 }
 
 void FlagList::write(const QString &name, const std::vector<bool> &flags)

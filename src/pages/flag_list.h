@@ -11,8 +11,9 @@ class EditorSection;
 class QWidget;
 
 namespace schema {
+struct Leaf;
 struct Property;
-}
+} // namespace schema
 
 // A check list whose entries are declared flags: entry n shows its flag of the current slot (of the
 // current character for record flags), and a tick the user makes is written through at once.
@@ -36,6 +37,8 @@ public:
 
     void fill();
     bool shows(int begin, int end) const;
+    // Marks the entry of the flag leaf is, when it is one of the list's (EditorSection::reveal).
+    bool reveal(const schema::Leaf &leaf) const;
 
     // The entries' flags in a slot.
     std::vector<bool> flags(const save::ConstSlot &slot) const;

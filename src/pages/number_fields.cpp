@@ -57,10 +57,8 @@ NumberFields::NumberFields(EditorSection *section, std::span<const NumberFieldRo
         m_labels.push_back(caption.isEmpty() ? nullptr : new QLabel(caption, parent));
         // Whatever route a value takes into the field (keys, paste, input method, code), it is stored.
         QObject::connect(edit, &NumberEdit::valueChanged, section, [this, row, edit](int value) {
-            const QLabel *label = m_labels[row];
             m_section->edit(
-                label ? label->text() : this->property(int(row)).caption(),
-                [&](save::Slot slot) { write(int(row), slot, quint32(value)); }, edit);
+                QString(), [&](save::Slot slot) { write(int(row), slot, quint32(value)); }, edit);
         });
     }
 }
@@ -97,6 +95,18 @@ bool NumberFields::shows(int begin, int end) const
     for (int row = 0; row < size(); ++row) {
         if (overlaps(begin, end, property(row).bytes(character(), m_element)))
             return true;
+    }
+    return false;
+}
+
+bool NumberFields::reveal(const schema::Leaf &leaf) const
+{
+    if (leaf.element != m_element ||
+        (leaf.property->scope == schema::Scope::Character && leaf.character != character()))
+        return false;
+    for (int row = 0; row < size(); ++row) {
+        if (&property(row) == leaf.property)
+            return markControl(edit(row));
     }
     return false;
 }

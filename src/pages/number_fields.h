@@ -13,8 +13,9 @@ class QLabel;
 class QWidget;
 
 namespace schema {
+struct Leaf;
 struct Property;
-}
+} // namespace schema
 
 // Shows value in edit, as setValue() would, but leaves a field alone that already stands for it: a
 // line edit lays its text out anew on every setText(), refilling a slot sets dozens of fields, and a
@@ -58,6 +59,8 @@ public:
     void fill();
     // Whether slot bytes [begin, end) hold one of the fields.
     bool shows(int begin, int end) const;
+    // Marks the control of the field leaf is, when it is one of the table's (EditorSection::reveal).
+    bool reveal(const schema::Leaf &leaf) const;
 
     // The field's value in a slot (of the current character, at the table's element).
     quint32 value(int row, const save::ConstSlot &slot) const;

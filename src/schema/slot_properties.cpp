@@ -57,6 +57,10 @@ struct Declaration : Property {
     {
         return with<&Property::elementName>(name);
     }
+    constexpr Declaration withElementLabels(ElementName label) const
+    {
+        return with<&Property::elementLabel>(label);
+    }
 
 private:
     template <auto Member, typename Value> constexpr Declaration with(Value value) const
@@ -66,6 +70,25 @@ private:
         return d;
     }
 };
+
+// The vehicles in record order, as the world page titles their groups; "{bird}" stands for the riding
+// bird's name.
+constexpr const char *kVehicleLabels[save::kVehicleCount] = {
+    "{bird}",
+    QT_TRANSLATE_NOOP("Field", "黒{bird}"),
+    QT_TRANSLATE_NOOP("Field", "飛竜"),
+    QT_TRANSLATE_NOOP("Field", "潜水艦"),
+    QT_TRANSLATE_NOOP("Field", "船"),
+    QT_TRANSLATE_NOOP("Field", "飛空挺"),
+};
+
+QString vehicleLabel(int vehicle, tables::Language language)
+{
+    if (vehicle < 0 || vehicle >= save::kVehicleCount)
+        return QString();
+    return QCoreApplication::translate("Field", kVehicleLabels[vehicle])
+        .replace(QStringLiteral("{bird}"), tables::ridingBirdName(language));
+}
 
 // A number (or an identifier) of character c's record.
 template <save::Field F>
@@ -168,6 +191,7 @@ constexpr Declaration vehicleValue(const char *key, Kind kind, quint32 maximum, 
              .read = readVehicle<Member>,
              .write = writeVehicle<Member>,
              .bytes = vehicleRange,
+             .elementLabel = vehicleLabel,
              .storedAt = storedAt}};
 }
 
@@ -420,6 +444,13 @@ QString Leaf::elementName() const
 QString Leaf::elementName(tables::Language language) const
 {
     return property->elementName ? property->elementName(element, language) : QString();
+}
+
+QString Leaf::elementCaption() const
+{
+    if (property->elementName)
+        return elementName();
+    return property->elementLabel ? property->elementLabel(element) : QString();
 }
 
 const QList<Leaf> &leaves()

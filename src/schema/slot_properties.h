@@ -80,7 +80,10 @@ struct Property {
     Bytes bytes = nullptr; // slot offsets the value lives in
     ValueName valueName = nullptr;     // Identifier: the name of the value
     ElementName elementName = nullptr; // optional: the name of an array element
-    ReadCodes readCodes = nullptr;     // Name only
+    // Optional, for arrays the game names no element of: what the editor calls element n (the vehicles,
+    // as the world page titles their groups). Not part of the document.
+    ElementName elementLabel = nullptr;
+    ReadCodes readCodes = nullptr; // Name only
     WriteCodes writeCodes = nullptr;
 
     // The editor.
@@ -134,6 +137,8 @@ struct Leaf {
     // or in the one asked for.
     QString elementName() const;
     QString elementName(tables::Language language) const;
+    // The element's name in the editor: its name, else its label; empty when it has neither.
+    QString elementCaption() const;
 };
 
 // Every leaf of a slot: the slot-wide ones, then those of characters 0-3; diff prints them in this order.

@@ -590,24 +590,26 @@ void EnglishInterfaceTest::historyAndChangeListSpeakEnglish()
     QStringList steps;
     for (int i = 0; i < stack->count(); ++i)
         steps << stack->text(i);
-    QCOMPARE(steps, (QStringList{"Lv",
-                                 "Max",
-                                 "All Conditions",
-                                 "All Magic Levels",
-                                 "Money",
-                                 "Play time",
-                                 "All Items",
-                                 "Tidy Items",
-                                 "Revert Items",
-                                 "All Jobs",
-                                 "All Key Items",
-                                 "Default Names",
-                                 "Place",
-                                 "X",
-                                 "Gather Vehicles",
-                                 "Map available",
-                                 "Revert All",
-                                 "Move Party",
+    // Each names what changed, where, and the values, in English; the default names are written in the
+    // game's characters.
+    QCOMPARE(steps, (QStringList{"Lv (ALBERT): 5 → 42",
+                                 "Max (ALBERT): Lv 42 → 99 and 9 more",
+                                 "All Conditions (ALBERT): Blind no → yes and 7 more",
+                                 "All Magic Levels (ALBERT): Blade Lv 1 → 6 and 4 more",
+                                 "Money (Slot 1): 1530 → 4321",
+                                 "Play time (Slot 1): 1:12 → 12:12",
+                                 "All Items (Slot 1): #1 Mendleaf → (empty) and 511 more",
+                                 "Tidy Items (Slot 1): #2 Bare Hands → (empty) and 70 more",
+                                 "Revert Items (Slot 1): #1 (empty) → Mendleaf and 443 more",
+                                 "All Jobs (Slot 1): White Sage no → yes and 18 more",
+                                 "All Key Items (Slot 1): Stargaze Scope no → yes and 16 more",
+                                 "Default Names (Slot 1): Halvin \"ALBERT\" → \"ハルヴィン\" and 4 more",
+                                 "Place (Slot 1): Lantern Road → World 1",
+                                 "X (Slot 1): 120 → 17",
+                                 "Gather Vehicles (Slot 1): Owned (Wyvern) no → yes and 15 more",
+                                 "Map available (Slot 1): no → yes",
+                                 "Revert All (Slot 1): Place World 1 → Lantern Road and 18 more",
+                                 "Move Party (Slot 1): Place Lantern Road → East Starfall and 2 more",
                                  "Copy Slot 1 to Slot 2",
                                  "Swap Slot 1 and Slot 3"}));
     QCOMPARE(session.control<QAction>(QStringLiteral("Undo1"))->text(),
@@ -623,7 +625,9 @@ void EnglishInterfaceTest::historyAndChangeListSpeakEnglish()
     QVERIFY2(historyTexts.contains(QStringLiteral("HistoryWindow: History")) &&
                  historyTexts.contains(QStringLiteral("HistoryView: As opened")),
              qPrintable(historyTexts.join(QLatin1Char('\n'))));
-    const QStringList japanese = japaneseTexts(history);
+    QStringList japanese = japaneseTexts(history);
+    // The names the default names step wrote are the game's characters, as the save holds them.
+    japanese.removeAll(QStringLiteral("HistoryView: ") + steps.at(11));
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
 
     // The change list names fields in the player's words.

@@ -4,6 +4,7 @@
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
+#include "widgets/selection_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +19,8 @@ class ReviewChangesTest : public QObject {
 private slots:
     void reviewNamesExactlyTheEditedFields_data();
     void reviewNamesExactlyTheEditedFields();
+    void linesReadAsThePagesShowTheFields_data();
+    void linesReadAsThePagesShowTheFields();
     void compareWithABackup();
     void slotCommandsAndUnknownBytesAreNamed();
 };
@@ -42,6 +45,28 @@ QStringList reviewLines(support::EditorSession &session, const QString &entry, b
     }
     *ok = answer.wait() && *ok;
     return lines;
+}
+
+// The sample save with 36 hours, 0 minutes and 30 seconds played and, at inventory position 2, one of
+// the items that share the name "アイテム００００".
+QByteArray sampleToReview()
+{
+    QByteArray image = fixtures::sampleImage();
+    fixtures::setBytesAt(image, 0x44A, QByteArray::fromHex("08ae7600")); // 7,777,800 sixtieths
+    fixtures::setByteAt(image, 0x141, 0x6F);
+    return image;
+}
+
+// Chooses identifier and count for an inventory line in the dialog its double-click opens.
+bool editInventoryLine(support::EditorSession &session, int line, int identifier, int count)
+{
+    auto answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
+        dialog->setIdentifier(quint8(identifier));
+        dialog->showCount(count);
+        support::press(dialog, QStringLiteral("Button2"));
+    });
+    support::doubleClickRow(session.control<QListWidget>(QStringLiteral("ListBoxParty")), line);
+    return answer.wait();
 }
 
 } // namespace
@@ -109,6 +134,49 @@ void ReviewChangesTest::reviewNamesExactlyTheEditedFields()
     QVERIFY(ok);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith(start) && lines[0].endsWith(end), qPrintable(lines[0]));
+}
+
+void ReviewChangesTest::linesReadAsThePagesShowTheFields_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("member's number") << int(support::CharacterPage) << "level"
+                                     << "セーブデータ1 / 1人目 レベル: 5 → 77";
+    QTest::newRow("play time, hours:minutes:seconds") << int(support::PartyPage) << "play time"
+                                                      << "セーブデータ1 / プレイ時間: 36:00:30 → 36:05";
+    QTest::newRow("inventory count with its item") << int(support::PartyPage) << "inventory count"
+                                                   << "セーブデータ1 / 個数 1番目（癒し草）: 3 → 9";
+    QTest::newRow("items of one name")
+        << int(support::PartyPage) << "same name"
+        << "セーブデータ1 / アイテム 2番目: アイテム００００ #111 → アイテム００００ #112";
+    QTest::newRow("vehicle") << int(support::WorldPage) << "vehicle"
+                             << "セーブデータ1 / 所持 飛竜: なし → あり";
+}
+
+void ReviewChangesTest::linesReadAsThePagesShowTheFields()
+{
+    QFETCH(int, page);
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+
+    support::EditorSession session;
+    QVERIFY(session.open(sampleToReview(), page));
+    if (kind == QLatin1String("level"))
+        session.type(QStringLiteral("NumberEditStatus1"), QStringLiteral("77"));
+    else if (kind == QLatin1String("play time"))
+        session.type(QStringLiteral("NumberEditParty2"), QStringLiteral("5"));
+    else if (kind == QLatin1String("inventory count"))
+        QVERIFY(editInventoryLine(session, 0, 0xE0, 9));
+    else if (kind == QLatin1String("same name"))
+        QVERIFY(editInventoryLine(session, 1, 0x70, 10));
+    else if (kind == QLatin1String("vehicle"))
+        session.control<QCheckBox>(QStringLiteral("CheckBoxDrag"))->click();
+
+    bool ok = false;
+    QCOMPARE(reviewLines(session, QString(), &ok), QStringList{line});
+    QVERIFY(ok);
 }
 
 void ReviewChangesTest::compareWithABackup()

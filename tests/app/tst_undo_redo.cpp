@@ -1,9 +1,13 @@
 #include "app/main_window.h"
 #include "document/save_document.h"
+#include "save/name_fields.h"
+#include "save/save_image.h"
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
+#include "tables/character_codes.h"
 #include "widgets/number_edit.h"
+#include "widgets/selection_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +34,10 @@ private slots:
     void entriesAreEnabledExactlyWhenTheyCanAct();
     void undoKeysInAFieldActOnTheHistory();
     void historyWindowGoesToAChosenStep();
+    void stepsReadWhatWhereAndTheChange_data();
+    void stepsReadWhatWhereAndTheChange();
+    void undoAndRedoPointOutTheChangedControl_data();
+    void undoAndRedoPointOutTheChangedControl();
 };
 
 namespace {
@@ -55,16 +63,85 @@ QUndoStack *stack(const support::EditorSession &session)
     return session.window()->document()->undoStack();
 }
 
+// The sample save with its first hero renamed: a party member is called by the name the save holds.
+QByteArray sampleWithRenamedHero()
+{
+    save::SaveImage image = save::SaveImage::fromFileContents(fixtures::sampleImage());
+    save::writeNameField(image.slot(0), 0, tables::encodeName(QStringLiteral("ハル")));
+    image.updateChecksums();
+    return image.fileContents();
+}
+
+// Chooses identifier and count for an inventory line in the dialog its double-click opens.
+bool editInventoryLine(support::EditorSession &session, int line, int identifier, int count)
+{
+    auto answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
+        dialog->setIdentifier(quint8(identifier));
+        dialog->showCount(count);
+        support::press(dialog, QStringLiteral("Button2"));
+    });
+    support::doubleClickRow(session.control<QListWidget>(QStringLiteral("ListBoxParty")), line);
+    return answer.wait();
+}
+
+// One edit of the sample (sampleWithRenamedHero) as a player makes it, on the page it belongs to.
+bool editTheSample(support::EditorSession &session, const QString &kind)
+{
+    const auto toggle = [&](const char *dialogButton, std::initializer_list<const char *> boxes,
+                            const char *ok) {
+        return session.answer<QDialog>(QLatin1String(dialogButton), [&](QDialog *dialog) {
+            for (const char *box : boxes)
+                support::findChildNamed<QAbstractButton>(dialog, QLatin1String(box))->click();
+            support::press(dialog, QLatin1String(ok));
+        });
+    };
+    if (kind == QLatin1String("max hp"))
+        session.type(QStringLiteral("NumberEditStatus4"), QStringLiteral("150"));
+    else if (kind == QLatin1String("strongest"))
+        return session.click(QStringLiteral("ButtonStatus2"));
+    else if (kind == QLatin1String("hero"))
+        session.control<QComboBox>(QStringLiteral("ComboBoxChara2"))->setCurrentIndex(4);
+    else if (kind == QLatin1String("equippable"))
+        return toggle("ButtonEqu6", {"CheckBox1"}, "Button3");
+    else if (kind == QLatin1String("money"))
+        session.type(QStringLiteral("NumberEditParty3"), QStringLiteral("4321"));
+    else if (kind == QLatin1String("play time"))
+        session.type(QStringLiteral("NumberEditParty1"), QStringLiteral("5"));
+    else if (kind == QLatin1String("revert"))
+        return session.click(QStringLiteral("ButtonStatusAll"));
+    else if (kind == QLatin1String("key item"))
+        session.control<QListWidget>(QStringLiteral("CheckListBoxParty2"))
+            ->item(2)
+            ->setCheckState(Qt::Checked);
+    else if (kind == QLatin1String("inventory line"))
+        return editInventoryLine(session, 0, 0xE1, 9);
+    else if (kind == QLatin1String("inventory count"))
+        return editInventoryLine(session, 0, 0xE0, 9);
+    else if (kind == QLatin1String("inventory, far down"))
+        return editInventoryLine(session, 200, 0xE0, 9);
+    else if (kind == QLatin1String("magic dialog"))
+        return toggle("ButtonParty3", {"CheckBox1", "CheckBox2"}, "Button2");
+    else if (kind == QLatin1String("names"))
+        return session.click(QStringLiteral("ButtonName6"));
+    else if (kind == QLatin1String("vehicle"))
+        session.control<QCheckBox>(QStringLiteral("CheckBoxDrag"))->click();
+    else if (kind == QLatin1String("vehicle x"))
+        session.type(QStringLiteral("NumberEditDrag1"), QStringLiteral("40"));
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 void UndoRedoTest::everyKindOfStepUndoesAndRedoes_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("step"); // how the entries name it
+    QTest::addColumn<QString>("step"); // how the entries' name of it starts
 
     QTest::newRow("number typed") << int(support::PartyPage) << "type"
-                                  << "所持金";
+                                  << "所持金（セーブデータ1）: ";
     QTest::newRow("toggle") << int(support::WorldPage) << "toggle"
                             << "";
     QTest::newRow("selector") << int(support::CharacterPage) << "select"
@@ -72,17 +149,17 @@ void UndoRedoTest::everyKindOfStepUndoesAndRedoes_data()
     QTest::newRow("double-click cycle") << int(support::PartyPage) << "cycle"
                                         << "";
     QTest::newRow("dialog closed with OK") << int(support::PartyPage) << "dialog"
-                                           << "習得魔法";
+                                           << "習得魔法 ";
     QTest::newRow("inventory operation") << int(support::PartyPage) << "tidy"
-                                         << "アイテム 適正化";
+                                         << "アイテム 適正化（セーブデータ1）: ";
     QTest::newRow("全て戻す") << int(support::PartyPage) << "revert"
-                              << "全て戻す";
+                              << "所持金（セーブデータ1）: 4321 → ";
     QTest::newRow("gathering the vehicles") << int(support::WorldPage) << "gather"
-                                            << "乗り物を周りに集める";
+                                            << "乗り物を周りに集める（セーブデータ1）: ";
     QTest::newRow("new destination") << int(support::WorldPage) << "destination"
-                                     << "キャラクタ位置変更";
+                                     << "キャラクタ位置変更（セーブデータ1）: ";
     QTest::newRow("names") << int(support::PartyPage) << "names"
-                           << "名前の適正化";
+                           << "名前の適正化（セーブデータ1）: ";
 }
 
 void UndoRedoTest::everyKindOfStepUndoesAndRedoes()
@@ -131,7 +208,7 @@ void UndoRedoTest::everyKindOfStepUndoesAndRedoes()
     QAction *undo = action(session, "Undo1");
     QVERIFY(undo->isEnabled());
     if (!step.isEmpty())
-        QCOMPARE(undo->text(), QStringLiteral("元に戻す: ") + step);
+        QVERIFY2(undo->text().startsWith(QStringLiteral("元に戻す: ") + step), qPrintable(undo->text()));
     else
         QVERIFY2(undo->text().startsWith(QStringLiteral("元に戻す: ")) && undo->text().size() > 6,
                  qPrintable(undo->text()));
@@ -275,7 +352,9 @@ void UndoRedoTest::entriesAreEnabledExactlyWhenTheyCanAct()
     QVERIFY(undo->isEnabled() && !redo->isEnabled());
     QVERIFY(session.trigger(QStringLiteral("Undo1")));
     QVERIFY(!undo->isEnabled() && redo->isEnabled());
-    QCOMPARE(redo->text(), QStringLiteral("やり直し: 所持金"));
+    QVERIFY2(redo->text().startsWith(QStringLiteral("やり直し: 所持金（セーブデータ1）: ")) &&
+                 redo->text().endsWith(QStringLiteral(" → 4321")),
+             qPrintable(redo->text()));
     QCOMPARE(undo->text(), QStringLiteral("元に戻す"));
     // A new step drops what could be redone.
     session.type(QStringLiteral("NumberEditParty5"), QStringLiteral("7"));
@@ -323,7 +402,10 @@ void UndoRedoTest::historyWindowGoesToAChosenStep()
     auto *view = support::findChildNamed<QUndoView>(history, QStringLiteral("HistoryView"));
     QVERIFY(view);
     QCOMPARE(view->model()->rowCount(), 3); // the file as opened, then the two steps
-    QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("所持金"));
+    const QString named = view->model()->index(1, 0).data().toString();
+    QVERIFY2(named.startsWith(QStringLiteral("所持金（セーブデータ1）: ")) &&
+                 named.endsWith(QStringLiteral(" → 4321")),
+             qPrintable(named));
 
     support::clickRow(view, 1);
     QCOMPARE(session.working(), first);
@@ -332,6 +414,123 @@ void UndoRedoTest::historyWindowGoesToAChosenStep()
 
     history->close();
     QVERIFY(!action(session, "History1")->isChecked());
+}
+
+void UndoRedoTest::stepsReadWhatWhereAndTheChange_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+
+    // One field: its caption, the member by the name the save holds, the slot, a vehicle or an item.
+    QTest::newRow("member's number (its label is \"/\")") << int(support::CharacterPage) << "max hp"
+                                                          << "最大HP（ハル）: 120 → 150";
+    QTest::newRow("slot's number, typed key by key") << int(support::PartyPage) << "money"
+                                                     << "所持金（セーブデータ1）: 1530 → 4321";
+    QTest::newRow("play time") << int(support::PartyPage) << "play time"
+                               << "プレイ時間（セーブデータ1）: 1:12 → 5:12";
+    QTest::newRow("which hero a member is") << int(support::CharacterPage) << "hero"
+                                            << "キャラクタ（2人目）: ミリエッタ → ぽるて";
+    QTest::newRow("check list entry") << int(support::PartyPage) << "key item"
+                                      << "大事なもの 星見の望遠鏡（セーブデータ1）: なし → あり";
+    QTest::newRow("vehicle") << int(support::WorldPage) << "vehicle"
+                             << "所持（飛竜）: なし → あり";
+    QTest::newRow("inventory count") << int(support::PartyPage) << "inventory count"
+                                     << "個数（癒し草）: 3 → 9";
+    QTest::newRow("revert of one field") << int(support::PartyPage) << "revert"
+                                         << "所持金（セーブデータ1）: 4321 → 1530";
+    // Several: the action (or the field the control shows) and where, the first values and how many more.
+    QTest::newRow("inventory line") << int(support::PartyPage) << "inventory line"
+                                    << "アイテム（1番目）: 癒し草 → 大癒し草、個数 3 → 9";
+    QTest::newRow("dialog") << int(support::PartyPage) << "magic dialog"
+                            << "習得魔法（セーブデータ1）: 緋の刃 あり → なし、蒼の刃 あり → なし";
+    QTest::newRow("fill button") << int(support::CharacterPage) << "strongest"
+                                 << "最強（ハル）: レベル 5 → 99 ほか9項目";
+}
+
+void UndoRedoTest::stepsReadWhatWhereAndTheChange()
+{
+    QFETCH(int, page);
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+
+    support::EditorSession session;
+    QVERIFY(session.open(sampleWithRenamedHero(), page));
+    if (kind == QLatin1String("revert"))
+        QVERIFY(editTheSample(session, QStringLiteral("money")));
+    QVERIFY(editTheSample(session, kind));
+
+    // The history window, the undo entry and, once undone, the redo entry all read the same.
+    QCOMPARE(stack(session)->text(stack(session)->count() - 1), name);
+    QCOMPARE(action(session, "Undo1")->text(), QStringLiteral("元に戻す: ") + name);
+    QVERIFY(session.trigger(QStringLiteral("Undo1")));
+    QCOMPARE(action(session, "Redo1")->text(), QStringLiteral("やり直し: ") + name);
+}
+
+void UndoRedoTest::undoAndRedoPointOutTheChangedControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control"); // that gets the focus
+    QTest::addColumn<int>("row");         // of a list: the row selected and scrolled to; -1 for none
+
+    QTest::newRow("number field") << int(support::CharacterPage) << "max hp"
+                                  << "NumberEditStatus4" << -1;
+    QTest::newRow("selector of a member's row") << int(support::CharacterPage) << "hero"
+                                                << "ComboBoxChara2" << -1;
+    QTest::newRow("dialog of the page") << int(support::CharacterPage) << "equippable"
+                                        << "ButtonEqu6" << -1;
+    QTest::newRow("play time") << int(support::PartyPage) << "play time"
+                               << "NumberEditParty1" << -1;
+    QTest::newRow("inventory line far down") << int(support::PartyPage) << "inventory, far down"
+                                             << "ListBoxParty" << 200;
+    QTest::newRow("check list entry") << int(support::PartyPage) << "key item"
+                                      << "CheckListBoxParty2" << 2;
+    QTest::newRow("dialog of a section") << int(support::PartyPage) << "magic dialog"
+                                         << "ButtonParty3" << -1;
+    QTest::newRow("vehicle's number field") << int(support::WorldPage) << "vehicle x"
+                                            << "NumberEditDrag1" << -1;
+}
+
+void UndoRedoTest::undoAndRedoPointOutTheChangedControl()
+{
+    QFETCH(int, page);
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    QFETCH(int, row);
+
+    support::EditorSession session;
+    QVERIFY(session.open(sampleWithRenamedHero(), page));
+    QVERIFY(editTheSample(session, kind));
+    auto *marked = session.control<QWidget>(control);
+    QVERIFY(marked);
+    auto *list = qobject_cast<QListWidget *>(marked);
+
+    for (const char *entry : {"Undo1", "Redo1"}) {
+        // The window is active again after a dialog, as it is on a desktop.
+        session.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(session.window()));
+        // Looking elsewhere: another page, the lists at their top.
+        QVERIFY(session.showPage((page + 1) % 3));
+        for (auto *other : session.window()->findChildren<QListWidget *>()) {
+            other->scrollToTop();
+            other->setCurrentRow(-1);
+        }
+        session.control<QWidget>(QStringLiteral("PageControl"))->setFocus();
+        QVERIFY(!marked->hasFocus());
+
+        QVERIFY(session.trigger(QLatin1String(entry)));
+        QCOMPARE(session.control<QTabWidget>(QStringLiteral("PageControl"))->currentIndex(), page);
+        QVERIFY2(marked->hasFocus(), entry);
+        if (auto *field = qobject_cast<NumberEdit *>(marked))
+            QCOMPARE(field->selectedText(), field->text()); // the value stands out
+        if (list) {
+            QCOMPARE(list->currentRow(), row);
+            QVERIFY(list->item(row)->isSelected());
+            const QRect shown = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(shown), entry);
+        }
+    }
 }
 
 QTEST_MAIN(UndoRedoTest)

@@ -71,6 +71,8 @@ CharacterPage::CharacterPage(SaveDocument *document, QWidget *parent) : EditorPa
             [this] { EquippableTypesDialog::run(this, this->document()); });
     connect(commands->headerButton(), &QPushButton::clicked, this,
             [this] { LearnedAbilitiesDialog::run(this, this->document()); });
+    addDialogButton(equipment->headerButton(), {"equippable_types[]"});
+    addDialogButton(commands->headerButton(), {"learned_abilities[]", "learned_ability_count"});
     for (EditorSection *section :
          {static_cast<EditorSection *>(rows), static_cast<EditorSection *>(status),
           static_cast<EditorSection *>(magic), static_cast<EditorSection *>(equipment),

@@ -69,6 +69,7 @@ QPushButton *IdentifierRowsSection::makeRow(int r, QWidget *parent)
     const IdentifierRow &row = m_rows[size_t(r)];
     QPushButton *button = makeRowButton(QLatin1String(row.buttonName), tr(row.caption), parent);
     connect(button, &QPushButton::clicked, this, [this, r] { choose(r); });
+    m_buttons.push_back(button);
     m_labels.push_back(makeNameLabel(QLatin1String(row.labelName), parent));
     return button;
 }
@@ -104,6 +105,17 @@ bool IdentifierRowsSection::shows(int begin, int end) const
     return false;
 }
 
+bool IdentifierRowsSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.character != document()->currentCharacter())
+        return false;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (leaf.property == &schema::property(m_rows[row].key) && leaf.element == m_rows[row].element)
+            return markControl(m_buttons[row]);
+    }
+    return false;
+}
+
 void IdentifierRowsSection::fill()
 {
     for (int row = 0; row < int(m_rows.size()); ++row)
@@ -119,7 +131,7 @@ void IdentifierRowsSection::choose(int row)
     if (!chosen)
         return;
     const int character = document()->currentCharacter();
-    edit(tr(chosenRow.caption), [&](save::Slot slot) {
+    edit(QString(), [&](save::Slot slot) {
         schema::property(chosenRow.key).write(slot, character, chosenRow.element, *chosen);
     });
 }

@@ -41,6 +41,7 @@ public:
                           std::span<const IdentifierRow> rows, QWidget *parent = nullptr);
 
     bool shows(int begin, int end) const override;
+    bool reveal(const schema::Leaf &leaf) override;
 
     // The button above the rows, or nullptr.
     QPushButton *headerButton() const { return m_header; }
@@ -57,6 +58,7 @@ private:
 
     IdentifierRowsShape m_shape;
     std::span<const IdentifierRow> m_rows;
+    std::vector<QPushButton *> m_buttons;
     std::vector<QLabel *> m_labels;
     QPushButton *m_header = nullptr;
 };

@@ -47,6 +47,11 @@ bool MagicSection::shows(int begin, int end) const
     return m_fields.shows(begin, end);
 }
 
+bool MagicSection::reveal(const schema::Leaf &leaf)
+{
+    return m_fields.reveal(leaf);
+}
+
 void MagicSection::fill()
 {
     m_fields.fill();

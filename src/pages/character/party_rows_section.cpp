@@ -61,7 +61,7 @@ PartyRowsSection::PartyRowsSection(SaveDocument *document, QWidget *parent) : Ed
 void PartyRowsSection::writeRow(const char *key, int character, quint32 value)
 {
     const schema::Property &property = schema::property(key);
-    edit(property.caption(), [&](save::Slot slot) { property.write(slot, character, 0, value); });
+    edit(QString(), [&](save::Slot slot) { property.write(slot, character, 0, value); });
 }
 
 bool PartyRowsSection::shows(int begin, int end) const
@@ -70,6 +70,18 @@ bool PartyRowsSection::shows(int begin, int end) const
         const int row = save::recordBase(c) + save::layout::record::kRow;
         if (overlaps(begin, end, {row, row + 1}))
             return true;
+    }
+    return false;
+}
+
+bool PartyRowsSection::reveal(const schema::Leaf &leaf)
+{
+    const Row &row = m_rows[size_t(leaf.character)];
+    const std::pair<const char *, QWidget *> controls[] = {
+        {"hero", row.hero}, {"present", row.present}, {"back_row", row.backRow}};
+    for (const auto &[key, control] : controls) {
+        if (leaf.property == &schema::property(key))
+            return markControl(control);
     }
     return false;
 }

@@ -74,12 +74,13 @@ StatusSection::StatusSection(SaveDocument *document, QWidget *parent)
     auto *strongest = makeRowButton(QStringLiteral("ButtonStatus2"), tr("最強"), this);
     connect(strongest, &QPushButton::clicked, this,
             [this, strongest] { m_fields.cycleGameMaxima(strongest->text()); });
-    auto *jobLevels = makeRowButton(QStringLiteral("ButtonStatus3"), tr("ジョブレベル　AP"), this);
+    m_jobLevels = makeRowButton(QStringLiteral("ButtonStatus3"), tr("ジョブレベル　AP"), this);
     // The dialog writes the job table itself; the section shows none of it.
-    connect(jobLevels, &QPushButton::clicked, this, [this] { JobLevelDialog::run(this, this->document()); });
+    connect(m_jobLevels, &QPushButton::clicked, this,
+            [this] { JobLevelDialog::run(this, this->document()); });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(strongest);
-    buttons->addWidget(jobLevels);
+    buttons->addWidget(m_jobLevels);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
@@ -166,6 +167,18 @@ bool StatusSection::shows(int begin, int end) const
     return overlaps(begin, end, {record, record + save::layout::kCharacterRecordSize});
 }
 
+bool StatusSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.property->scope != schema::Scope::Character || leaf.character != document()->currentCharacter())
+        return false;
+    if (leaf.property == &schema::property("job"))
+        return markControl(m_job);
+    // The job table's button stands for the table, which only its dialog shows.
+    if (leaf.property == &schema::property("jobs[].level") || leaf.property == &schema::property("jobs[].ap"))
+        return markControl(m_jobLevels);
+    return m_fields.reveal(leaf) || m_conditions.reveal(leaf);
+}
+
 void StatusSection::fill()
 {
     const quint32 job =
@@ -183,7 +196,7 @@ void StatusSection::chooseJob(int job)
         return;
     const int character = document()->currentCharacter();
     const save::JobProgress progress = save::readJobProgress(document()->workingSlot(), character, job);
-    edit(schema::property("job").caption(), [&](save::Slot slot) {
+    edit(QString(), [&](save::Slot slot) {
         schema::property("job").write(slot, character, 0, quint32(job));
         m_fields.write(JobLevel, slot, progress.level);
         m_fields.write(Ap, slot, progress.ap);

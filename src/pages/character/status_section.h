@@ -5,6 +5,7 @@
 #include "pages/number_fields.h"
 
 class QComboBox;
+class QPushButton;
 
 // The current character's status: job, level, experience, HP and MP (the vitals panel, which the
 // page places beside the party rows), attributes, job level and AP, and the conditions, with the
@@ -16,6 +17,7 @@ public:
     explicit StatusSection(SaveDocument *document, QWidget *parent = nullptr);
 
     bool shows(int begin, int end) const override;
+    bool reveal(const schema::Leaf &leaf) override;
 
     // Job, level, experience, HP and MP; laid out by the page.
     QWidget *vitalsPanel() const { return m_vitals; }
@@ -33,5 +35,6 @@ private:
     NumberFields m_fields;
     QWidget *m_vitals = nullptr;
     QComboBox *m_job = nullptr;
+    QPushButton *m_jobLevels = nullptr; // opens the job table
     FlagList m_conditions;
 };

@@ -67,6 +67,13 @@ bool CountersSection::shows(int begin, int end) const
     return m_counters.shows(begin, end) || overlaps(begin, end, schema::property("play_time").bytes(0, 0));
 }
 
+bool CountersSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.property == &schema::property("play_time"))
+        return markControl(m_hours);
+    return m_counters.reveal(leaf);
+}
+
 void CountersSection::fill()
 {
     m_counters.fill();
@@ -80,8 +87,7 @@ void CountersSection::writePlayTime()
     // An edited play time is whole minutes: the seconds the slot held go with the edit.
     const save::PlayTime time{quint32(m_hours->value()), quint32(m_minutes->value())};
     edit(
-        schema::property("play_time").caption(), [&](save::Slot slot) { save::writePlayTime(slot, time); },
-        sender());
+        QString(), [&](save::Slot slot) { save::writePlayTime(slot, time); }, sender());
 }
 
 // Any value → game maximum → 0 → the file's value → game maximum ...
@@ -91,5 +97,5 @@ void CountersSection::cycle(int row)
     const quint32 shown = m_counters.shownValue(row);
     const quint32 saved = m_counters.value(row, document()->referenceSlot());
     const quint32 next = shown == 0 && saved >= 1 ? saved : shown != maximum ? maximum : 0;
-    edit(m_counters.property(row).caption(), [&](save::Slot slot) { m_counters.write(row, slot, next); });
+    edit(QString(), [&](save::Slot slot) { m_counters.write(row, slot, next); });
 }

@@ -14,6 +14,7 @@ public:
     explicit CountersSection(SaveDocument *document, QWidget *parent = nullptr);
 
     bool shows(int begin, int end) const override;
+    bool reveal(const schema::Leaf &leaf) override;
 
 protected:
     void fill() override;

@@ -2,6 +2,7 @@
 
 #include "document/save_document.h"
 #include "save/inventory.h"
+#include "schema/slot_properties.h"
 #include "tables/name_tables.h"
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
@@ -94,6 +95,14 @@ bool InventorySection::shows(int begin, int end) const
         {save::layout::kInventoryItems, save::layout::kInventoryCounts + save::layout::kInventorySize});
 }
 
+bool InventorySection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.property != &schema::property("inventory[].item") &&
+        leaf.property != &schema::property("inventory[].count"))
+        return false;
+    return markRow(m_list, leaf.element);
+}
+
 void InventorySection::fill()
 {
     // The 256 texts are set in place, only on lines whose entry changed since they were filled, and
@@ -147,7 +156,7 @@ void InventorySection::editLine(int position)
                                                              document()->confirmByDoubleClick());
     if (!chosen)
         return;
-    edit(tr("アイテム"), [&](save::Slot slot) {
+    edit(QString(), [&](save::Slot slot) {
         save::writeInventoryEntry(slot, position, {chosen->first, chosen->second});
     });
 }

@@ -19,6 +19,7 @@ public:
     explicit InventorySection(SaveDocument *document, QWidget *parent = nullptr);
 
     bool shows(int begin, int end) const override;
+    bool reveal(const schema::Leaf &leaf) override;
 
 protected:
     // Every line from the working image.

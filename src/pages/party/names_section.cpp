@@ -3,6 +3,7 @@
 #include "document/save_document.h"
 #include "pages/party/name_entry_dialog.h"
 #include "save/name_fields.h"
+#include "schema/slot_properties.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 #include "widgets/group_grid.h"
@@ -35,6 +36,7 @@ NamesSection::NamesSection(SaveDocument *document, QWidget *parent) : EditorSect
         m_stored[hero]->setMinimumWidth(nameWidth);
         QPushButton *change = makeRowButton(QStringLiteral("ButtonName%1").arg(hero + 1), tr("変更"), box);
         connect(change, &QPushButton::clicked, this, [this, hero] { changeName(hero); });
+        m_change[size_t(hero)] = change;
         grid->addWidget(defaultName, hero, 0);
         grid->addWidget(m_stored[hero], hero, 1);
         grid->addWidget(change, hero, 2);
@@ -53,6 +55,13 @@ bool NamesSection::shows(int begin, int end) const
     return overlaps(begin, end,
                     {save::layout::heroName(0),
                      save::layout::heroName(save::kNameFieldCount - 1) + save::kNameFieldSize});
+}
+
+bool NamesSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.property != &schema::property("hero_names[]"))
+        return false;
+    return markControl(m_change[size_t(leaf.element)]);
 }
 
 void NamesSection::fill()

@@ -82,6 +82,11 @@ bool PartyListsSection::shows(int begin, int end) const
     return m_jobs.shows(begin, end) || m_keyItems.shows(begin, end);
 }
 
+bool PartyListsSection::reveal(const schema::Leaf &leaf)
+{
+    return m_jobs.reveal(leaf) || m_keyItems.reveal(leaf);
+}
+
 void PartyListsSection::fill()
 {
     m_jobs.fill();

@@ -41,6 +41,11 @@ bool PositionSection::shows(int begin, int end) const
     return m_fields.shows(begin, end);
 }
 
+bool PositionSection::reveal(const schema::Leaf &leaf)
+{
+    return m_fields.reveal(leaf);
+}
+
 void PositionSection::fill()
 {
     m_fields.fill();

@@ -13,6 +13,7 @@ public:
     explicit PositionSection(SaveDocument *document, QWidget *parent = nullptr);
 
     bool shows(int begin, int end) const override;
+    bool reveal(const schema::Leaf &leaf) override;
 
     // Asks for one of the fixed destinations and moves the party there.
     void chooseDestination();

@@ -28,6 +28,11 @@ bool TimerSection::shows(int begin, int end) const
     return m_field.shows(begin, end);
 }
 
+bool TimerSection::reveal(const schema::Leaf &leaf)
+{
+    return m_field.reveal(leaf);
+}
+
 void TimerSection::fill()
 {
     m_field.fill();

@@ -3,7 +3,6 @@
 #include "document/save_document.h"
 #include "save/world_position.h"
 #include "schema/slot_properties.h"
-#include "tables/game_texts.h"
 #include "widgets/fitted_combo_box.h"
 #include "widgets/group_grid.h"
 #include "widgets/number_edit.h"
@@ -23,10 +22,9 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    QString caption = tr(controls.caption);
-    caption.replace(QStringLiteral("{bird}"), tables::ridingBirdName());
     QGridLayout *grid = nullptr;
-    QGroupBox *group = makeGroupBox(QLatin1String(controls.group), caption, this, &grid);
+    QGroupBox *group = makeGroupBox(QLatin1String(controls.group),
+                                    schema::property("vehicles[].owned").elementLabel(vehicle), this, &grid);
     outer->addWidget(group);
 
     m_owned = new QCheckBox(schema::property("vehicles[].owned").caption(), group);
@@ -58,13 +56,24 @@ VehicleSection::VehicleSection(SaveDocument *document, int vehicle, const Vehicl
 void VehicleSection::write(const char *key, quint32 value)
 {
     const schema::Property &property = schema::property(key);
-    edit(property.caption(), [&](save::Slot slot) { property.write(slot, 0, m_vehicle, value); });
+    edit(QString(), [&](save::Slot slot) { property.write(slot, 0, m_vehicle, value); });
 }
 
 bool VehicleSection::shows(int begin, int end) const
 {
     const int record = save::vehicleRecord(m_vehicle);
     return overlaps(begin, end, {record, record + save::layout::kVehicleRecordSize});
+}
+
+bool VehicleSection::reveal(const schema::Leaf &leaf)
+{
+    if (leaf.element != m_vehicle)
+        return false;
+    if (leaf.property == &schema::property("vehicles[].owned"))
+        return markControl(m_owned);
+    if (leaf.property == &schema::property("vehicles[].world"))
+        return markControl(m_world);
+    return m_coordinates.reveal(leaf);
 }
 
 void VehicleSection::fill()

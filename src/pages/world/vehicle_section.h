@@ -9,7 +9,6 @@ class QComboBox;
 // The controls of one vehicle's group, by name.
 struct VehicleControls {
     const char *group;
-    const char *caption; // "{bird}" stands for the riding bird's name; translated in this class's context
     const char *owned;
     const char *world;
     NumberFieldRow coordinates[2]; // X and Y of the vehicle's record
@@ -24,6 +23,7 @@ public:
                    QWidget *parent = nullptr);
 
     bool shows(int begin, int end) const override;
+    bool reveal(const schema::Leaf &leaf) override;
 
 protected:
     void fill() override;

@@ -25,7 +25,7 @@ WorldFlagsSection::WorldFlagsSection(SaveDocument *document, QWidget *parent)
         m_boxes[i] = new QCheckBox(flag->caption(), this);
         m_boxes[i]->setObjectName(QStringLiteral("CheckBoxEx%1").arg(i + 1));
         connect(m_boxes[i], &QCheckBox::toggled, this, [this, flag](bool on) {
-            edit(flag->caption(), [&](save::Slot slot) { flag->write(slot, 0, 0, on); });
+            edit(QString(), [&](save::Slot slot) { flag->write(slot, 0, 0, on); });
         });
         column->addWidget(m_boxes[i]);
     }
@@ -36,6 +36,15 @@ bool WorldFlagsSection::shows(int begin, int end) const
     for (const schema::Property *flag : m_flags) {
         if (overlaps(begin, end, flag->bytes(0, 0)))
             return true;
+    }
+    return false;
+}
+
+bool WorldFlagsSection::reveal(const schema::Leaf &leaf)
+{
+    for (size_t i = 0; i < m_flags.size(); ++i) {
+        if (m_flags[i] == leaf.property)
+            return markControl(m_boxes[i]);
     }
     return false;
 }

@@ -19,35 +19,30 @@
 
 namespace {
 
-// The six vehicle groups in record order; they stand in two rows of three.
+// The six vehicle groups in record order, titled as the field table names the vehicles; they stand in
+// two rows of three.
 const VehicleControls kVehicleControls[save::kVehicleCount] = {
     {"GroupBoxCho",
-     "{bird}",
      "CheckBoxCho",
      "ComboBoxCho",
      {{"NumberEditCho1", "vehicles[].x"}, {"NumberEditCho2", "vehicles[].y"}}},
     {"GroupBoxBlac",
-     QT_TRANSLATE_NOOP("VehicleSection", "黒{bird}"),
      "CheckBoxBlac",
      "ComboBoxBlac",
      {{"NumberEditBlac1", "vehicles[].x"}, {"NumberEditBlac2", "vehicles[].y"}}},
     {"GroupBoxDrag",
-     QT_TRANSLATE_NOOP("VehicleSection", "飛竜"),
      "CheckBoxDrag",
      "ComboBoxDrag",
      {{"NumberEditDrag1", "vehicles[].x"}, {"NumberEditDrag2", "vehicles[].y"}}},
     {"GroupBoxMar",
-     QT_TRANSLATE_NOOP("VehicleSection", "潜水艦"),
      "CheckBoxMar",
      "ComboBoxMar",
      {{"NumberEditMar1", "vehicles[].x"}, {"NumberEditMar2", "vehicles[].y"}}},
     {"GroupBoxShip",
-     QT_TRANSLATE_NOOP("VehicleSection", "船"),
      "CheckBoxShip",
      "ComboBoxShip",
      {{"NumberEditShip1", "vehicles[].x"}, {"NumberEditShip2", "vehicles[].y"}}},
     {"GroupBoxAir",
-     QT_TRANSLATE_NOOP("VehicleSection", "飛空挺"),
      "CheckBoxAir",
      "ComboBoxAir",
      {{"NumberEditAir1", "vehicles[].x"}, {"NumberEditAir2", "vehicles[].y"}}},
