@@ -41,6 +41,8 @@ private slots:
     void autoLoadOfMissingFileWarnsAndKeepsThePath();
     void autoLoadOpensTheLastFile();
     void readOnlySettingsFileIsHonoured();
+    void installedProgramKeepsSettingsInTheUsersFolder_data();
+    void installedProgramKeepsSettingsInTheUsersFolder();
     void oversizedSettingsFileIsNotRead();
 
     void openEnablesValidSlotsAndShowsTheFirst_data();
@@ -325,6 +327,39 @@ void MainWindowTest::readOnlySettingsFileIsHonoured()
     QCOMPARE(location.readPath, user);
     auto window = std::make_unique<MainWindow>(location);
     QVERIFY(!window->findChild<QAction *>(QStringLiteral("N4"))->isChecked());
+}
+
+void MainWindowTest::installedProgramKeepsSettingsInTheUsersFolder_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("the package's /usr/bin") << "/usr/bin/aldervale-editor" << false;
+    QTest::newRow("/usr/local/bin") << "/usr/local/bin/aldervale-editor" << false;
+    QTest::newRow("/opt") << "/opt/aldervale/bin/aldervale-editor" << false;
+    QTest::newRow("/bin of a merged /usr") << "/bin/aldervale-editor" << false;
+    QTest::newRow("dots leading into /usr") << "/home/ann/../../usr/bin/aldervale-editor" << false;
+    QTest::newRow("build folder") << "/home/ann/aldervale/build/release/src/aldervale-editor" << true;
+    QTest::newRow("portable folder") << "/media/ann/USB STICK/アルダー/aldervale-editor" << true;
+    QTest::newRow("a usr folder at home") << "/home/ann/usr/bin/aldervale-editor" << true;
+    QTest::newRow("a name starting like a prefix") << "/usrdata/aldervale-editor" << true;
+    QTest::newRow("dots leading out of /usr") << "/usr/../home/ann/aldervale-editor" << true;
+}
+
+void MainWindowTest::installedProgramKeepsSettingsInTheUsersFolder()
+{
+    // Run as root, an installed editor may write beside itself; a file there would be every user's.
+    QFETCH(QString, program);
+    QFETCH(bool, beside);
+    QCOMPARE(keepsSettingsBesideProgram(program), beside);
+    const QString user = QStringLiteral("/home/ann/.config/Aldervale/aldervale-editor/aldervale-editor.ini");
+    const SettingsLocation location = settingsLocationFor(program, user);
+    if (beside) {
+        const QFileInfo info(program);
+        QCOMPARE(location.readPath, info.dir().filePath(QStringLiteral("aldervale-editor.ini")));
+    } else {
+        QCOMPARE(location.readPath, user);
+        QCOMPARE(location.writePath, user);
+    }
 }
 
 void MainWindowTest::openEnablesValidSlotsAndShowsTheFirst_data()
