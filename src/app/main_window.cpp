@@ -283,14 +283,17 @@ void MainWindow::setUnattended(bool unattended)
     watchFile(unattended ? QString() : m_document->filePath());
 }
 
-void MainWindow::warn(const QString &message)
+void MainWindow::warn(const QString &message, const QString &details)
 {
     m_warned = true;
     if (m_unattended) {
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+        if (!details.isEmpty())
+            std::fprintf(stderr, "%s\n", details.toUtf8().constData());
         return;
     }
     QMessageBox box(QMessageBox::Warning, tr("警告"), message, QMessageBox::Ok, this);
+    box.setInformativeText(details);
     box.exec();
 }
 
@@ -304,7 +307,7 @@ bool MainWindow::loadFile(const QString &path, FileOrigin origin)
 {
     const save::LoadResult result = m_document->load(path);
     if (!result.ok()) {
-        warn(loadFailureText(result, origin));
+        warn(loadFailureText(result, origin), loadFailureDetails(result, origin));
         return false;
     }
     m_openDialogFile = path;
@@ -467,7 +470,7 @@ void MainWindow::importSlotFrom(const QString &path)
 {
     const save::LoadResult other = save::loadSaveFile(path);
     if (!other.ok()) {
-        warn(loadFailureText(other));
+        warn(loadFailureText(other), loadFailureDetails(other));
         return;
     }
     if (other.image.firstSaveSlot() < 0) {
@@ -503,7 +506,7 @@ bool MainWindow::saveFile()
         return false;
     const save::WriteResult result = m_document->save(m_menus.backUp->isChecked());
     if (!result.ok()) {
-        warn(writeFailureText(result));
+        warn(writeFailureText(result), writeFailureDetails(result));
         return false;
     }
     // The save replaced the file: watch the new one.
@@ -525,7 +528,7 @@ bool MainWindow::saveFileAs(const QString &path)
 {
     const save::WriteResult result = m_document->saveAs(path, m_menus.backUp->isChecked());
     if (!result.ok()) {
-        warn(writeFailureText(result));
+        warn(writeFailureText(result), writeFailureDetails(result));
         return false;
     }
     // The window edits the new file from here on.
@@ -557,7 +560,7 @@ void MainWindow::compareWithFile(const QString &path)
 {
     const save::LoadResult other = save::loadSaveFile(path);
     if (!other.ok()) {
-        warn(loadFailureText(other));
+        warn(loadFailureText(other), loadFailureDetails(other));
         return;
     }
     ChangesDialog::run(this, tr("ファイルと比較"), tr("%1 → 編集中の内容").arg(QFileInfo(path).fileName()),
