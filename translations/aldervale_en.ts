@@ -1253,10 +1253,6 @@
         <translation>Change the command</translation>
     </message>
     <message>
-        <source>現在表示しているページの内容を全て戻す</source>
-        <translation>Revert everything on the page shown</translation>
-    </message>
-    <message>
         <source>名前を変更する</source>
         <translation>Change the name</translation>
     </message>
@@ -1301,8 +1297,20 @@
         <translation>Bring every vehicle next to the party</translation>
     </message>
     <message>
-        <source>ダブルクリックでアイテムを変更する</source>
-        <translation>Double-click to change an item</translation>
+        <source>現在表示しているページの内容を全てファイルの内容に戻す(元に戻すで取り消せる)</source>
+        <translation>Revert this page to the file (Undo brings the edits back)</translation>
+    </message>
+    <message>
+        <source>ダブルクリックで99個&lt;-&gt;0個にする</source>
+        <translation>Double-click: 99 &lt;-&gt; 0</translation>
+    </message>
+    <message>
+        <source>ダブルクリックかEnter,F2でアイテムを変更する</source>
+        <translation>Double-click, Enter or F2 to change an item</translation>
+    </message>
+    <message>
+        <source>ダブルクリックで最大にする&lt;-&gt;0にする&lt;-&gt;戻す</source>
+        <translation>Double-click: maximum &lt;-&gt; 0 &lt;-&gt; restore</translation>
     </message>
 </context>
 <context>

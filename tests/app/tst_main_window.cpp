@@ -8,6 +8,7 @@
 #include "support/small_disk.h"
 #include "support/test_support.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,8 @@ private slots:
     void changeNoteGoesWithTheNextSaveReloadOrOpen();
 
     void hintsShowOverButtonsAndClearOverBackground();
+    void hintsSayWhatTheControlsDoToday_data();
+    void hintsSayWhatTheControlsDoToday();
     void everyHintedNameIsOneControl();
     void aboutBoxShowsLinks();
 
@@ -826,6 +829,11 @@ void MainWindowTest::changeNoteGoesWithTheNextSaveReloadOrOpen()
     QCOMPARE(statusBar->currentMessage(), QString());
 }
 
+namespace {
+const QString kRevertAllHint =
+    QStringLiteral("現在表示しているページの内容を全てファイルの内容に戻す(元に戻すで取り消せる)");
+}
+
 void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
 {
     const QString path = fixtures::writeFile(*m_dir, QStringLiteral("h.srm"), fixtures::makeImage());
@@ -838,17 +846,17 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
     QCOMPARE(statusBar->currentMessage(), QString());
 
     QTest::mouseMove(revertAll, revertAll->rect().center());
-    QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+    QTRY_COMPARE(statusBar->currentMessage(), kRevertAllHint);
 
     // The tab bar is no hinted control: the hint stays.
     auto *tabBar = window->findChild<QTabWidget *>(QStringLiteral("PageControl"))->tabBar();
     QTest::mouseMove(tabBar, tabBar->rect().center());
     QTest::qWait(20);
-    QCOMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+    QCOMPARE(statusBar->currentMessage(), kRevertAllHint);
 
     // Nor is the menu, whose entries announce empty status tips while the pointer passes over them.
     window->findChild<QAction *>(QStringLiteral("Open1"))->showStatusText(window.get());
-    QCOMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+    QCOMPARE(statusBar->currentMessage(), kRevertAllHint);
 
     // A point of the page that no control covers clears it.
     FIND_CHILD(page, QWidget, window.get(), "TabSheet1");
@@ -865,6 +873,42 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
     QVERIFY(!background.isNull());
     QTest::mouseMove(page, background);
     QTRY_COMPARE(statusBar->currentMessage(), QString());
+}
+
+void MainWindowTest::hintsSayWhatTheControlsDoToday_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("revert-all, an undoable step") << 0 << "ButtonStatusAll" << kRevertAllHint;
+    QTest::newRow("inventory, opened by the keyboard too")
+        << 1 << "ListBoxParty" << QStringLiteral("ダブルクリックかEnter,F2でアイテムを変更する");
+    QTest::newRow("fill count, cycled by a double-click")
+        << 1 << "NumberEditItem" << QStringLiteral("ダブルクリックで99個<->0個にする");
+    QTest::newRow("money, cycled by a double-click")
+        << 1 << "NumberEditParty3" << QStringLiteral("ダブルクリックで最大にする<->0にする<->戻す");
+    QTest::newRow("times saved, cycled by a double-click")
+        << 1 << "NumberEditParty4" << QStringLiteral("ダブルクリックで最大にする<->0にする<->戻す");
+}
+
+void MainWindowTest::hintsSayWhatTheControlsDoToday()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    auto window = makeWindow();
+    window->openFile(fixtures::writeFile(*m_dir, QStringLiteral("h.srm"), fixtures::makeImage()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
+    pages->setCurrentIndex(tab);
+    FIND_CHILD(shown, QWidget, window.get(), control);
+    QWidget *target = shown;
+    if (auto *list = qobject_cast<QAbstractScrollArea *>(shown))
+        target = list->viewport();
+    FIND_CHILD(statusBar, QStatusBar, window.get(), "StatusBar1");
+    QTest::mouseMove(target, target->rect().center());
+    QTRY_COMPARE(statusBar->currentMessage(), hint);
 }
 
 void MainWindowTest::everyHintedNameIsOneControl()
