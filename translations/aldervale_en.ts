@@ -19,6 +19,30 @@
         <source>セーブデータ改造ツール</source>
         <translation>Save Editor</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LastUpdate</source>
+        <translation>Last update</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>First release</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>(HomePage)</source>
+        <translation>(Home page)</translation>
+    </message>
 </context>
 <context>
     <name>ChangeList</name>
@@ -65,6 +89,11 @@
     <message>
         <source>8192バイトより後ろのデータ</source>
         <translation>Data after the first 8192 bytes</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <comment>a name as the save holds it</comment>
+        <translation>&quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1222,14 @@
     <message>
         <source>読み込み直す</source>
         <translation>Reload</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshots</name>
+    <message>
+        <source>丸</source>
+        <comment>part of some weapons&apos; names</comment>
+        <translation>blade</translation>
     </message>
 </context>
 <context>

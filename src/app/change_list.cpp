@@ -22,7 +22,7 @@ QString valueText(const schema::Leaf &leaf, const schema::Value &value)
     }
     case schema::Kind::Name: {
         const std::optional<QString> text = schema::nameText(value.codes);
-        return text ? QStringLiteral("「%1」").arg(*text)
+        return text ? ChangeList::tr("「%1」", "a name as the save holds it").arg(*text)
                     : QString::fromLatin1(value.codes.toHex(' ').toUpper());
     }
     case schema::Kind::Number:
