@@ -681,6 +681,26 @@
         <source>このファイルは %1 バイトあり、セーブデータにしては大きすぎます。</source>
         <translation>The file has %1 bytes, far too many for a save.</translation>
     </message>
+    <message>
+        <source>4つのスロットのどれにもセーブデータの印がありません。</source>
+        <translation>None of the four slots is marked as holding a save.</translation>
+    </message>
+    <message>
+        <source>ゲームでセーブしたあとにエミュレーターが書き出した .srm ファイルを選んでください</source>
+        <translation>Choose an .srm file an emulator wrote after a save in the game.</translation>
+    </message>
+    <message>
+        <source>ファイルが選ばれていません。</source>
+        <translation>No file was chosen.</translation>
+    </message>
+    <message>
+        <source>開くファイルを選んでください</source>
+        <translation>Choose a file to open.</translation>
+    </message>
+    <message>
+        <source>名前が .srm で終わっていません。</source>
+        <translation>Its name does not end in .srm.</translation>
+    </message>
 </context>
 <context>
     <name>FlagList</name>

@@ -195,6 +195,14 @@ QString noSaveText()
     return FileMessages::tr("セーブデータがありません");
 }
 
+QString noSaveDetails()
+{
+    return reasonAndAdvice(
+        FileMessages::tr("4つのスロットのどれにもセーブデータの印がありません。"),
+        FileMessages::tr("ゲームでセーブしたあとにエミュレーターが書き出した .srm ファイルを"
+                         "選んでください"));
+}
+
 QString noFileOpenHintText()
 {
     return FileMessages::tr("ファイル > 開く (Ctrl+O) で .srm ファイルを開くか、ここにドロップしてください");
@@ -208,6 +216,14 @@ QString noSaveInFileText()
 QString cannotOpenThatText()
 {
     return FileMessages::tr("そのファイルは開けません");
+}
+
+QString cannotOpenThatDetails(const QString &path)
+{
+    if (path.isEmpty())
+        return reasonAndAdvice(FileMessages::tr("ファイルが選ばれていません。"),
+                               FileMessages::tr("開くファイルを選んでください"));
+    return reasonAndAdvice(FileMessages::tr("名前が .srm で終わっていません。"), otherFileAdvice());
 }
 
 QString noFileOpenText()

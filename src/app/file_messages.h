@@ -22,12 +22,15 @@ QString writeFailureText(const save::WriteResult &result);
 // player can do about it.
 QString loadFailureDetails(const save::LoadResult &result, FileOrigin origin = FileOrigin::Named);
 QString writeFailureDetails(const save::WriteResult &result);
-// A file that loaded but holds no save in any slot.
+// A file that loaded but holds no save in any slot, and why with what to do.
 QString noSaveText();
+QString noSaveDetails();
 // What the window shows in place of the pages: how to open a file, or that the file has no save.
 QString noFileOpenHintText();
 QString noSaveInFileText();
-// No file chosen in the open dialog, or a dropped file that is not a .srm.
+// No file chosen in the open dialog (path empty), or a dropped file that is not a .srm; and why with
+// what to do.
 QString cannotOpenThatText();
+QString cannotOpenThatDetails(const QString &path);
 // A save asked for with no file open.
 QString noFileOpenText();

@@ -320,7 +320,7 @@ bool MainWindow::loadFile(const QString &path, FileOrigin origin)
     const int firstValid = m_document->working().firstSaveSlot();
     if (firstValid < 0) {
         showNoFile();
-        warn(noSaveText());
+        warn(noSaveText(), noSaveDetails());
         return false;
     }
 
@@ -351,7 +351,7 @@ void MainWindow::openFromDialog()
     const QString path = QFileDialog::getOpenFileName(this, QString(), m_openDialogFile,
                                                       tr("SRMファイル (*.srm);;すべてのファイル (*)"));
     if (path.isEmpty()) {
-        warn(cannotOpenThatText());
+        warn(cannotOpenThatText(), cannotOpenThatDetails(path));
         return;
     }
     if (confirmDiscardEdits())
@@ -378,7 +378,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (path.isEmpty())
         return;
     if (!hasSaveExtension(path)) {
-        warn(cannotOpenThatText());
+        warn(cannotOpenThatText(), cannotOpenThatDetails(path));
         return;
     }
     if (confirmDiscardEdits())
@@ -474,7 +474,7 @@ void MainWindow::importSlotFrom(const QString &path)
         return;
     }
     if (other.image.firstSaveSlot() < 0) {
-        warn(noSaveText());
+        warn(noSaveText(), noSaveDetails());
         return;
     }
     const std::optional<int> chosen = ImportSlotDialog::choose(this, other.image, path);

@@ -11,10 +11,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -73,6 +76,18 @@ private:
     bool m_switched = false;
     bool m_ok = false;
 };
+
+// Drops path on the window as a file manager would.
+void drop(MainWindow &window, const QString &path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const QPointF where(window.width() / 2.0, window.height() / 2.0);
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent dropped(where, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &dropped);
+}
 
 } // namespace
 
@@ -195,6 +210,16 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo_data()
          "ファイルを選んでください"},
         {"Cannot open file %1: it is too large (16 MiB at most).",
          "The file has 16777217 bytes, far too many for a save. Choose the .srm file an emulator wrote."});
+    row("no save in any slot", "noSave",
+        {"セーブデータがありません",
+         "4つのスロットのどれにもセーブデータの印がありません。ゲームでセーブしたあとに"
+         "エミュレーターが書き出した .srm ファイルを選んでください"},
+        {"The file holds no save.", "None of the four slots is marked as holding a save. Choose an .srm file "
+                                    "an emulator wrote after a save in the game."});
+    row("a dropped file that is no .srm", "dropped",
+        {"そのファイルは開けません",
+         "名前が .srm で終わっていません。エミュレーターが書き出した .srm ファイルを選んでください"},
+        {"Cannot open that file.", "Its name does not end in .srm. Choose the .srm file an emulator wrote."});
     row("read-only file", "readOnlyFile",
         {"ファイル %1 を作成できません",
          "読み取り専用です。「名前を付けて保存」で別の場所に保存してください"},
@@ -263,6 +288,8 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
         QCOMPARE(::mkfifo(native.constData(), 0666), 0);
     else if (is("short"))
         QVERIFY(writeSave(original.left(100)));
+    else if (is("noSave"))
+        QVERIFY(writeSave(fixtures::makeImage(0)));
     else if (is("huge")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024 + 1)); // sparse
@@ -286,7 +313,9 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
     MainWindow window(settings);
     if (load) {
         QVERIFY(takePlayersRights());
-        if (!is("remembered"))
+        if (is("dropped"))
+            drop(window, path + QStringLiteral(".txt"));
+        else if (!is("remembered"))
             window.openFile(path);
         player.reset();
     } else {
