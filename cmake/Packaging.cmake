@@ -195,7 +195,8 @@ and a numbered backup of the old file can be kept on every save.
 
 The package also holds aldervale-srm, a command-line companion that checks,
 repairs, compares, copies and clears saves and exports and imports a slot
-as JSON, for scripts and many saves at once. The editor speaks Japanese.")
+as JSON, for scripts and many saves at once. The editor speaks Japanese and
+English, the game's names included.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -5,11 +5,13 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --run
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALDERVALE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target aldervale-editor aldervale-srm
+# The two programs and what they need (game tables, English texts, UI font), nothing else: no tests,
+# manual pages or completion. One job a core: more only make the compilers wait for each other.
+cmake --build "$build" -j "$(nproc)" --target aldervale-editor aldervale-srm
 echo "Command-line tool: $build/src/aldervale-srm"
 
 file="${1:-}"

@@ -19,6 +19,30 @@
         <source>セーブデータ改造ツール</source>
         <translation>Save Editor</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LastUpdate</source>
+        <translation>Last update</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>First release</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>(HomePage)</source>
+        <translation>(Home page)</translation>
+    </message>
 </context>
 <context>
     <name>ChangeList</name>
@@ -585,6 +609,147 @@
     <message>
         <source>このファイルにはセーブデータがありません</source>
         <translation>This file holds no saves.</translation>
+    </message>
+    <message>
+        <source>その名前のファイルはありません。</source>
+        <translation>There is no file by that name.</translation>
+    </message>
+    <message>
+        <source>パスの途中にフォルダーでないものがあります。</source>
+        <translation>A part of its path is not a folder.</translation>
+    </message>
+    <message>
+        <source>アクセスする権限がありません。</source>
+        <translation>You have no permission to use it.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のドライブです。</source>
+        <translation>The drive is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>フォルダーです。</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きでエラーが起きました。</source>
+        <translation>The disk could not be read or written.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>システムのエラーです（%1）。</source>
+        <translation>The system reported an error (%1).</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>the reason for a file error, then what to do</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>「名前を付けて保存」で別の場所に保存してください</source>
+        <translation>Use Save As to save it somewhere else.</translation>
+    </message>
+    <message>
+        <source>エミュレーターが書き出した .srm ファイルを選んでください</source>
+        <translation>Choose the .srm file an emulator wrote.</translation>
+    </message>
+    <message>
+        <source>%1 を開けませんでした。</source>
+        <translation>%1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>ファイル &gt; 開く で開くファイルを選んでください</source>
+        <translation>Choose a file with File &gt; Open.</translation>
+    </message>
+    <message>
+        <source>場所と名前を確かめて、もう一度開いてください</source>
+        <translation>Check where it is and what it is called, and open it again.</translation>
+    </message>
+    <message>
+        <source>デバイスやパイプなどで、普通のファイルではありません。</source>
+        <translation>It is a device, a pipe or the like, not a regular file.</translation>
+    </message>
+    <message>
+        <source>読み取る権限がありません。</source>
+        <translation>You have no permission to read it.</translation>
+    </message>
+    <message>
+        <source>ファイルのアクセス権を確かめるか、読める場所にコピーしてから開いてください</source>
+        <translation>Check the file&apos;s permissions, or copy it somewhere you can read and open the copy.</translation>
+    </message>
+    <message>
+        <source>ディスクを確かめて、もう一度開いてください</source>
+        <translation>Check the disk and open it again.</translation>
+    </message>
+    <message>
+        <source>このファイルは %1 バイトで、セーブデータには足りません。</source>
+        <translation>The file has %1 bytes, too few for a save.</translation>
+    </message>
+    <message>
+        <source>ファイルは保存していません。「バックアップファイルを作成」を外すか、「名前を付けて保存」で別の場所に保存してください</source>
+        <translation>The file was not saved. Turn off Create Backup Files, or use Save As to save it somewhere else.</translation>
+    </message>
+    <message>
+        <source>バックアップの番号が %1 まで全て使われています。</source>
+        <translation>Every backup number up to %1 is taken.</translation>
+    </message>
+    <message>
+        <source>ファイルは保存していません。古いバックアップファイルを削除してから保存してください</source>
+        <translation>The file was not saved. Delete old backup files and save again.</translation>
+    </message>
+    <message>
+        <source>ファイルは保存していません。空きを作ってからもう一度保存してください</source>
+        <translation>The file was not saved. Free some space and save again.</translation>
+    </message>
+    <message>
+        <source>空きを作ってからもう一度保存するか、「名前を付けて保存」で別の場所に保存してください</source>
+        <translation>Free some space and save again, or use Save As to save it somewhere else.</translation>
+    </message>
+    <message>
+        <source>読み取り専用です。</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 に書き込む権限がありません。</source>
+        <translation>You have no permission to write to folder %1.</translation>
+    </message>
+    <message>
+        <source>保存の間に別のプログラムがファイルを書き換えました。</source>
+        <translation>Another program wrote the file while it was being saved.</translation>
+    </message>
+    <message>
+        <source>ファイルは保存していません。もう一度保存すると、上書きするかどうかを確かめます</source>
+        <translation>The file was not saved. Save again to choose whether to overwrite it.</translation>
+    </message>
+    <message>
+        <source>このファイルは %1 バイトあり、セーブデータにしては大きすぎます。</source>
+        <translation>The file has %1 bytes, far too many for a save.</translation>
+    </message>
+    <message>
+        <source>4つのスロットのどれにもセーブデータの印がありません。</source>
+        <translation>None of the four slots is marked as holding a save.</translation>
+    </message>
+    <message>
+        <source>ゲームでセーブしたあとにエミュレーターが書き出した .srm ファイルを選んでください</source>
+        <translation>Choose an .srm file an emulator wrote after a save in the game.</translation>
+    </message>
+    <message>
+        <source>ファイルが選ばれていません。</source>
+        <translation>No file was chosen.</translation>
+    </message>
+    <message>
+        <source>開くファイルを選んでください</source>
+        <translation>Choose a file to open.</translation>
+    </message>
+    <message>
+        <source>名前が .srm で終わっていません。</source>
+        <translation>Its name does not end in .srm.</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1328,14 @@ It is the last save: the file will then hold no saves.</translation>
     </message>
 </context>
 <context>
+    <name>Screenshots</name>
+    <message>
+        <source>丸</source>
+        <comment>part of some weapons&apos; names</comment>
+        <translation>blade</translation>
+    </message>
+</context>
+<context>
     <name>SelectionDialog</name>
     <message>
         <source>捕らえているモンスター</source>
@@ -1220,10 +1393,6 @@ It is the last save: the file will then hold no saves.</translation>
         <translation>Change the command</translation>
     </message>
     <message>
-        <source>現在表示しているページの内容を全て戻す</source>
-        <translation>Revert everything on the page shown</translation>
-    </message>
-    <message>
         <source>名前を変更する</source>
         <translation>Change the name</translation>
     </message>
@@ -1268,8 +1437,20 @@ It is the last save: the file will then hold no saves.</translation>
         <translation>Bring every vehicle next to the party</translation>
     </message>
     <message>
-        <source>ダブルクリックでアイテムを変更する</source>
-        <translation>Double-click to change an item</translation>
+        <source>現在表示しているページの内容を全てファイルの内容に戻す(元に戻すで取り消せる)</source>
+        <translation>Revert this page to the file (Undo brings the edits back)</translation>
+    </message>
+    <message>
+        <source>ダブルクリックで99個&lt;-&gt;0個にする</source>
+        <translation>Double-click: 99 &lt;-&gt; 0</translation>
+    </message>
+    <message>
+        <source>ダブルクリックかEnter,F2でアイテムを変更する</source>
+        <translation>Double-click, Enter or F2 to change an item</translation>
+    </message>
+    <message>
+        <source>ダブルクリックで最大にする&lt;-&gt;0にする&lt;-&gt;戻す</source>
+        <translation>Double-click: maximum &lt;-&gt; 0 &lt;-&gt; restore</translation>
     </message>
 </context>
 <context>

@@ -74,11 +74,12 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *subtitle = new QLabel(tr("セーブデータ改造ツール"), this);
 
     auto *facts = new QGridLayout;
+    // The captions read as they always have in Japanese; English gives them words of its own.
     const QString rows[][2] = {
-        {QStringLiteral("Version"), QStringLiteral(ALDERVALE_VERSION)},
-        {QStringLiteral("LastUpdate"), QStringLiteral("2009/04/12")},
-        {QStringLiteral("Product"), QStringLiteral("2007/11/27")},
-        {QStringLiteral("Author"), authorName()},
+        {tr("Version"), QStringLiteral(ALDERVALE_VERSION)},
+        {tr("LastUpdate"), QStringLiteral("2009/04/12")},
+        {tr("Product"), QStringLiteral("2007/11/27")},
+        {tr("Author"), authorName()},
     };
     int row = 0;
     for (const auto &fact : rows) {
@@ -86,7 +87,7 @@ AboutDialog::AboutDialog(QWidget *parent)
         facts->addWidget(new QLabel(fact[1], this), row, 1);
         ++row;
     }
-    facts->addWidget(new QLabel(QStringLiteral("Mail"), this), row, 0);
+    facts->addWidget(new QLabel(tr("Mail"), this), row, 0);
     auto *mail = new LinkLabel(
         mailAddress(), [](const QLabel &label) { return QUrl(QStringLiteral("mailto:") + label.text()); },
         this);
@@ -96,7 +97,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     facts->setHorizontalSpacing(16);
 
     auto *homePageLink = new LinkLabel(
-        QStringLiteral("(HomePage)"), [](const QLabel &) { return QUrl(homePage()); }, this);
+        tr("(HomePage)"), [](const QLabel &) { return QUrl(homePage()); }, this);
     homePageLink->setObjectName(QStringLiteral("Label12"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);

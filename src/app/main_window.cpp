@@ -295,14 +295,17 @@ void MainWindow::setUnattended(bool unattended)
     watchFile(unattended ? QString() : m_document->filePath());
 }
 
-void MainWindow::warn(const QString &message)
+void MainWindow::warn(const QString &message, const QString &details)
 {
     m_warned = true;
     if (m_unattended) {
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+        if (!details.isEmpty())
+            std::fprintf(stderr, "%s\n", details.toUtf8().constData());
         return;
     }
     QMessageBox box(QMessageBox::Warning, tr("警告"), message, QMessageBox::Ok, this);
+    box.setInformativeText(details);
     box.exec();
 }
 
@@ -316,7 +319,7 @@ bool MainWindow::loadFile(const QString &path, FileOrigin origin)
 {
     const save::LoadResult result = m_document->load(path);
     if (!result.ok()) {
-        warn(loadFailureText(result, origin));
+        warn(loadFailureText(result, origin), loadFailureDetails(result, origin));
         return false;
     }
     m_fileOpen = true;
@@ -337,7 +340,7 @@ void MainWindow::openFromDialog()
     const QString path = QFileDialog::getOpenFileName(this, QString(), m_openDialogFile,
                                                       tr("SRMファイル (*.srm);;すべてのファイル (*)"));
     if (path.isEmpty()) {
-        warn(cannotOpenThatText());
+        warn(cannotOpenThatText(), cannotOpenThatDetails(path));
         return;
     }
     if (confirmDiscardEdits())
@@ -364,7 +367,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (path.isEmpty())
         return;
     if (!hasSaveExtension(path)) {
-        warn(cannotOpenThatText());
+        warn(cannotOpenThatText(), cannotOpenThatDetails(path));
         return;
     }
     if (confirmDiscardEdits())
@@ -478,11 +481,11 @@ void MainWindow::importSlotFrom(const QString &path)
 {
     const save::LoadResult other = save::loadSaveFile(path);
     if (!other.ok()) {
-        warn(loadFailureText(other));
+        warn(loadFailureText(other), loadFailureDetails(other));
         return;
     }
     if (other.image.firstSaveSlot() < 0) {
-        warn(noSaveText());
+        warn(noSaveText(), noSaveDetails());
         return;
     }
     ImportSlotDialog::run(this, m_document, other.image, path);
@@ -505,7 +508,7 @@ bool MainWindow::saveFile()
         return false;
     const save::WriteResult result = m_document->save(m_menus.backUp->isChecked());
     if (!result.ok()) {
-        warn(writeFailureText(result));
+        warn(writeFailureText(result), writeFailureDetails(result));
         return false;
     }
     // The save replaced the file: watch the new one.
@@ -530,7 +533,7 @@ bool MainWindow::saveFileAs(const QString &path)
     const bool backUp = m_menus.backUp->isChecked() && QFileInfo::exists(path);
     const save::WriteResult result = m_document->saveAs(path, backUp);
     if (!result.ok()) {
-        warn(writeFailureText(result));
+        warn(writeFailureText(result), writeFailureDetails(result));
         return false;
     }
     // The window edits the new file from here on.
@@ -563,7 +566,7 @@ void MainWindow::compareWithFile(const QString &path)
 {
     const save::LoadResult other = save::loadSaveFile(path);
     if (!other.ok()) {
-        warn(loadFailureText(other));
+        warn(loadFailureText(other), loadFailureDetails(other));
         return;
     }
     ChangesDialog::run(this, tr("ファイルと比較"), tr("%1 → 編集中の内容").arg(QFileInfo(path).fileName()),

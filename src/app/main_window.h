@@ -117,7 +117,8 @@ private:
     // Every page shows the current slot of the working image again.
     void showPages();
 
-    void warn(const QString &message);
+    // details: the box's informative text, the reason and what to do.
+    void warn(const QString &message, const QString &details = QString());
     void writeSettings();
     // Keeps the language chosen in the menu for the next start.
     void chooseLanguage(InterfaceLanguage language);

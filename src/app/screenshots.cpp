@@ -237,11 +237,11 @@ bool writeScreenshots(MainWindow &window, const QString &dir)
         // Looking for a sword by part of its name.
         SelectionDialog dialog(&window);
         dialog.showList(SelectionDialog::List::Items);
-        dialog.setWindowTitle(QStringLiteral("装備：右手"));
+        dialog.setWindowTitle(IdentifierRowsSection::tr("装備：") + IdentifierRowsSection::tr("右手"));
         dialog.setIdentifier(save::readEquipment(document->workingSlot(), document->currentCharacter(),
                                                  save::EquipmentSlot::RightHand));
         if (auto *filter = dialog.findChild<QLineEdit *>(QStringLiteral("EditFilter")))
-            filter->setText(QStringLiteral("丸"));
+            filter->setText(QCoreApplication::translate("Screenshots", "丸", "part of some weapons' names"));
         else
             ok = false;
         ok = grabDialog(dialog, dir, QStringLiteral("-filtered")) && ok;

@@ -170,13 +170,32 @@ SettingsLocation locateSettings(const QString &besidePath, const QString &userPa
     return {besidePath, besidePath};
 }
 
+bool keepsSettingsBesideProgram(const QString &programPath)
+{
+    static const QStringList systemPrefixes = {QStringLiteral("/usr"), QStringLiteral("/opt"),
+                                               QStringLiteral("/bin"), QStringLiteral("/sbin")};
+    const QString path = QDir::cleanPath(QFileInfo(programPath).absoluteFilePath());
+    for (const QString &prefix : systemPrefixes) {
+        if (path.startsWith(prefix + QLatin1Char('/')))
+            return false;
+    }
+    return true;
+}
+
+SettingsLocation settingsLocationFor(const QString &programPath, const QString &userPath)
+{
+    if (!keepsSettingsBesideProgram(programPath))
+        return {userPath, userPath};
+    const QFileInfo program(programPath);
+    return locateSettings(program.dir().filePath(program.completeBaseName() + QStringLiteral(".ini")),
+                          userPath);
+}
+
 SettingsLocation defaultSettingsLocation()
 {
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
-    const QString beside = executable.dir().filePath(executable.completeBaseName() + QStringLiteral(".ini"));
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString user = QDir(configDir).filePath(QStringLiteral("aldervale-editor.ini"));
-    const SettingsLocation location = locateSettings(beside, user);
+    const SettingsLocation location = settingsLocationFor(QCoreApplication::applicationFilePath(), user);
     if (location.writePath == user)
         QDir().mkpath(configDir);
     return location;

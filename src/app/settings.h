@@ -45,8 +45,17 @@ SettingsLocation locateSettings(const QString &besidePath, const QString &userPa
 // Whether the options can be written to path: the file itself, or its folder when there is no file yet.
 bool settingsWritable(const QString &path);
 
-// locateSettings for the executable's own path with its extension replaced by ".ini" and
-// "aldervale-editor.ini" in the per-user configuration folder.
+// Whether the program at programPath keeps its settings beside itself: yes when run from its build
+// folder or a portable folder, never when installed under a system prefix (/usr, /usr/local, /opt,
+// /bin, /sbin), where a file written once as root would be read by every user.
+bool keepsSettingsBesideProgram(const QString &programPath);
+
+// Where the program at programPath keeps its settings: locateSettings for its own path with the
+// extension replaced by ".ini" when it keeps them beside itself, else userPath alone.
+SettingsLocation settingsLocationFor(const QString &programPath, const QString &userPath);
+
+// settingsLocationFor the running executable and "aldervale-editor.ini" in the per-user configuration
+// folder.
 SettingsLocation defaultSettingsLocation();
 
 // Reads a stored boolean as the program always has: an integer, hexadecimal after "0x", non-zero

@@ -34,7 +34,10 @@ const Hint kHints[] = {
     {"ButtonCmd2", QT_TRANSLATE_NOOP("StatusHints", "コマンドを変更する")},
     {"ButtonCmd3", QT_TRANSLATE_NOOP("StatusHints", "コマンドを変更する")},
     {"ButtonCmd4", QT_TRANSLATE_NOOP("StatusHints", "コマンドを変更する")},
-    {"ButtonStatusAll", QT_TRANSLATE_NOOP("StatusHints", "現在表示しているページの内容を全て戻す")},
+    // One step of the history, like every other edit.
+    {"ButtonStatusAll",
+     QT_TRANSLATE_NOOP("StatusHints",
+                       "現在表示しているページの内容を全てファイルの内容に戻す(元に戻すで取り消せる)")},
     {"ButtonName1", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
     {"ButtonName2", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
     {"ButtonName3", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
@@ -42,6 +45,7 @@ const Hint kHints[] = {
     {"ButtonName5", QT_TRANSLATE_NOOP("StatusHints", "名前を変更する")},
     {"ButtonName6", QT_TRANSLATE_NOOP("StatusHints", "全員の名前を標準に戻す")},
     {"ButtonItem1", QT_TRANSLATE_NOOP("StatusHints", "全てのアイテムを下の数だけ所持する")},
+    {"NumberEditItem", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックで99個<->0個にする")},
     {"ButtonItem2", QT_TRANSLATE_NOOP("StatusHints", "実際に手に入らないアイテム,個数が0個のアイテムを除く")},
     {"ButtonItem3", QT_TRANSLATE_NOOP("StatusHints", "所持しているアイテムを戻す")},
     {"ButtonParty1",
@@ -51,7 +55,14 @@ const Hint kHints[] = {
     {"ButtonParty4", QT_TRANSLATE_NOOP("StatusHints", "開けた宝箱を変更する")},
     {"ButtonEx2", QT_TRANSLATE_NOOP("StatusHints", "現在のキャラクタの位置を変更する")},
     {"ButtonEx1", QT_TRANSLATE_NOOP("StatusHints", "全ての乗り物を現在地の周りに集める")},
-    {"ListBoxParty", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックでアイテムを変更する")},
+    // The keyboard opens the same dialog.
+    {"ListBoxParty", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックかEnter,F2でアイテムを変更する")},
+    // The counters' fields cycle on a double-click as the buttons do on a press.
+    {"NumberEditParty3", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックで最大にする<->0にする<->戻す")},
+    {"NumberEditParty4", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックで最大にする<->0にする<->戻す")},
+    {"NumberEditParty5", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックで最大にする<->0にする<->戻す")},
+    {"NumberEditParty6", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックで最大にする<->0にする<->戻す")},
+    {"NumberEditParty7", QT_TRANSLATE_NOOP("StatusHints", "ダブルクリックで最大にする<->0にする<->戻す")},
 };
 
 // Moving over these (their own background, not a control inside them) clears the status bar.

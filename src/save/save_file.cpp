@@ -70,8 +70,10 @@ LoadResult readSaveImage(QIODevice &device, const QString &name)
     LoadResult result;
     result.path = name;
     QByteArray data;
+    errno = 0;
     if (!readUpTo(device, kMaxFileSize, data)) {
         result.error = LoadError::Unreadable;
+        result.systemError = errno;
         return result;
     }
     if (data.size() > kMaxFileSize)
@@ -93,11 +95,23 @@ LoadResult loadSaveFile(const QString &path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         result.error = LoadError::Missing;
+        // A folder on the way that may not be searched hides the file as well.
+        struct stat status {};
+        result.systemError =
+            path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) == 0 ? ENOENT : errno;
+        return result;
+    }
+    if (!info.isFile()) {
+        result.error = LoadError::Unreadable;
+        result.notRegularFile = true;
+        result.systemError = info.isDir() ? EISDIR : 0;
         return result;
     }
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
         result.error = LoadError::Unreadable;
+        result.systemError = errno;
         return result;
     }
     if (file.size() > kMaxFileSize) {
@@ -167,14 +181,21 @@ bool nameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 
 // Copies source to a backup file that must not exist yet. The copy is written under a temporary name
 // and given the backup's name only once it is whole and on disk, so that a save killed at any moment
-// leaves a complete backup or none, never an empty one that later saves would skip past.
+// leaves a complete backup or none, never an empty one that later saves would skip past. A failure
+// notes the system's reason in refusal.
 enum class CopyOutcome { Done, NameTaken, Failed };
-CopyOutcome copyToNewFile(QFile &source, const QString &target)
+CopyOutcome copyToNewFile(QFile &source, const QString &target, WriteResult &refusal)
 {
     const QFileInfo targetInfo(target);
     QTemporaryFile out(targetInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName())));
-    if (!out.open())
+    const auto failed = [&](const QString &refused) {
+        refusal.systemError = errno;
+        refusal.refusedPath = refused;
         return CopyOutcome::Failed;
+    };
+    errno = 0;
+    if (!out.open())
+        return failed(targetInfo.absolutePath());
     bool ok = source.seek(0);
     while (ok) {
         const QByteArray chunk = source.read(kChunkSize);
@@ -187,11 +208,11 @@ CopyOutcome copyToNewFile(QFile &source, const QString &target)
     ok = ok && out.setPermissions(source.permissions()) && out.flush() && ::fsync(out.handle()) == 0 &&
          out.error() == QFileDevice::NoError;
     if (!ok)
-        return CopyOutcome::Failed;
+        return failed(target);
     if (testing::beforeBackupIsNamed)
         testing::beforeBackupIsNamed();
     if (!nameWithoutReplacing(QFile::encodeName(out.fileName()), QFile::encodeName(target)))
-        return errno == EEXIST ? CopyOutcome::NameTaken : CopyOutcome::Failed;
+        return errno == EEXIST ? CopyOutcome::NameTaken : failed(target);
     out.setAutoRemove(false); // the temporary name is gone with the rename
     syncFolder(target);
     return CopyOutcome::Done;
@@ -207,7 +228,7 @@ WriteResult makeBackup(const QString &path)
         // Another program may take a name between the look and the copy; the copy then fails rather
         // than overwrite, and the next free name is tried.
         for (int attempt = 0; attempt < 3 && !backup.isEmpty(); ++attempt) {
-            const CopyOutcome outcome = copyToNewFile(source, backup);
+            const CopyOutcome outcome = copyToNewFile(source, backup, result);
             if (outcome == CopyOutcome::Done) {
                 result.backupPath = backup;
                 return result;
@@ -242,6 +263,8 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
     if (replaces && ::access(nativePath.constData(), W_OK) != 0 && errno == EACCES) {
         result.error = WriteError::Write;
         result.failedPath = path;
+        result.systemError = EACCES;
+        result.refusedPath = path;
         return result;
     }
     if (backup) {
@@ -252,7 +275,11 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
     // QSaveFile would still rename a temporary file cut short by a full disk over the save, so every
     // write is checked and any failure cancels the commit.
     QSaveFile file(path);
+    errno = 0;
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // The new contents go to a temporary file in the folder: a refused open is the folder's refusal.
+    int refusal = written ? 0 : errno;
+    QString refused = QFileInfo(path).absolutePath();
     if (written && replaces) {
         // The new file takes the old one's owner, group and mode, as far as this process may give them:
         // a save made as root stays readable by the player it belongs to. Owner first, as a change of
@@ -263,16 +290,29 @@ WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool 
         written = ::fchmod(file.handle(), old.st_mode & 07777) == 0;
     }
     written = written && writeAll(file, contents) && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written && refusal == 0) {
+        refusal = errno;
+        refused = path;
+    }
     if (written && testing::beforeSaveIsNamed)
         testing::beforeSaveIsNamed();
     const bool changed = written && changedMeanwhile();
     if (!written || changed)
         file.cancelWriting();
-    if (written && !changed && file.commit()) {
+    const bool committed = written && !changed && file.commit();
+    if (written && !changed && !committed) {
+        refusal = errno;
+        refused = path;
+    }
+    if (committed) {
         syncFolder(path);
     } else {
         result.error = changed ? WriteError::ChangedMeanwhile : WriteError::Write;
         result.failedPath = path;
+        if (!changed) {
+            result.systemError = refusal;
+            result.refusedPath = refused;
+        }
         // A backup belongs to a save that happened.
         if (!result.backupPath.isEmpty()) {
             QFile::remove(result.backupPath);

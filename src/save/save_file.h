@@ -42,6 +42,9 @@ struct LoadResult {
     qint64 size = -1; // bytes found when TooShort or TooLarge (TooLarge read from a device: at least)
     SaveImage image;
     FileFingerprint fingerprint; // of the file as read, when it came from a path
+    // Why the system refused the file (Missing, Unreadable): the errno of the call that failed, or 0.
+    int systemError = 0;
+    bool notRegularFile = false; // Unreadable: the path names a folder, device, pipe or socket
     bool ok() const { return error == LoadError::None; }
 };
 
@@ -59,6 +62,11 @@ struct WriteResult {
     QString
         failedPath; // what could not be written: the backup (Backup) or the save (Write, ChangedMeanwhile)
     QString backupPath; // the backup made, if any
+    // Why the system refused the write: the errno of the call that failed and the path it was refused
+    // for (the save, the backup or their folder); 0 and empty when no call failed (ChangedMeanwhile,
+    // every backup name taken).
+    int systemError = 0;
+    QString refusedPath;
     bool ok() const { return error == WriteError::None; }
 };
 

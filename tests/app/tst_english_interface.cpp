@@ -2,8 +2,10 @@
 // hint, status message and step of the history speaks English and shows its texts whole at the window's
 // fixed size. The game's own texts are the one exception while they are still Japanese.
 
+#include "app/about_dialog.h"
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "app/screenshots.h"
 #include "app/settings.h"
 #include "app/status_hints.h"
 #include "document/save_document.h"
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -75,15 +78,16 @@ QStringList japaneseTexts(const QWidget *root)
 
 // The sample save with the heroes' names in the game's Latin letters: the names a save holds are shown
 // as they are, and these read as English.
-QByteArray englishNamedSample()
+QByteArray englishNamedSample(const std::array<const char *, 5> &names = {"ALBERT", "BESS", "CARL", "TESS",
+                                                                          "SAM"})
 {
     save::SaveImage image = save::SaveImage::fromFileContents(fixtures::sampleImage());
-    const char *const names[] = {"ALBERT", "BESS", "CARL", "TESS", "SAM"};
     for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
         if (!image.isSlotValid(slot))
             continue;
         for (int hero = 0; hero < save::kNameFieldCount; ++hero)
-            save::writeNameField(image.slot(slot), hero, tables::encodeName(QLatin1String(names[hero])));
+            save::writeNameField(image.slot(slot), hero,
+                                 tables::encodeName(QLatin1String(names[size_t(hero)])));
     }
     image.updateChecksums();
     return image.fileContents();
@@ -115,11 +119,15 @@ class EnglishInterfaceTest : public QObject {
 private slots:
     void initTestCase();
 
+    void wholeWindowSpeaksEnglish_data();
+    void wholeWindowSpeaksEnglish();
     void pagesSpeakEnglishAndShowTheirTextsWhole_data();
     void pagesSpeakEnglishAndShowTheirTextsWhole();
     void menusSpeakEnglish();
     void dialogsSpeakEnglishAndShowTheirTextsWhole_data();
     void dialogsSpeakEnglishAndShowTheirTextsWhole();
+    void aboutBoxSpeaksEnglish();
+    void picturesSpeakEnglish();
     void fileDialogsSpeakEnglish_data();
     void fileDialogsSpeakEnglish();
     void messageBoxesSpeakEnglish_data();
@@ -141,6 +149,35 @@ void EnglishInterfaceTest::initTestCase()
     support::EditorSession session;
     // The translation is compiled in and installed: the window's own title is English.
     QCOMPARE(session.window()->windowTitle(), QStringLiteral("Aldervale Save Editor"));
+}
+
+// --- The window ------------------------------------------------------------------------------------
+
+void EnglishInterfaceTest::wholeWindowSpeaksEnglish_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("no file open") << "none";
+    QTest::newRow("a file without a save") << "noSave";
+    QTest::newRow("a save open") << "open";
+}
+
+void EnglishInterfaceTest::wholeWindowSpeaksEnglish()
+{
+    // Everything the window holds, hidden or not: pages, menus, the status bar and its slot, the line
+    // shown in place of the pages.
+    QFETCH(QString, state);
+    support::EditorSession session;
+    if (state == QLatin1String("open")) {
+        QVERIFY(open(session));
+    } else if (state == QLatin1String("noSave")) {
+        auto warning = support::pressOkOnNextMessageBox();
+        session.window()->openFile(
+            fixtures::writeFile(session.folder(), QStringLiteral("empty.srm"), fixtures::makeImage(0)));
+        VERIFY_MODAL_ANSWERED(warning);
+    }
+    const QStringList japanese = japaneseTexts(session.window());
+    QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
+    QVERIFY(!support::hasJapanese(session.window()->windowTitle()));
 }
 
 // --- Pages -----------------------------------------------------------------------------------------
@@ -246,6 +283,9 @@ void EnglishInterfaceTest::dialogsSpeakEnglishAndShowTheirTextsWhole_data()
     QTest::newRow("compare") << 0 << "compareWithFile"
                              << "ChangesWindow"
                              << "Compare with File";
+    QTest::newRow("compare, other names") << 0 << "compareWithRenamed"
+                                          << "ChangesWindow"
+                                          << "Compare with File";
     QTest::newRow("import") << 0 << "importSlotFrom"
                             << "ImportSlotDialog"
                             << "Import from Another File";
@@ -287,6 +327,10 @@ void EnglishInterfaceTest::dialogsSpeakEnglishAndShowTheirTextsWhole()
         support::doubleClickRow(session.control<QListWidget>(opener), 0);
     else if (opener == QLatin1String("compareWithFile"))
         session.window()->compareWithFile(session.path());
+    else if (opener == QLatin1String("compareWithRenamed"))
+        session.window()->compareWithFile(
+            fixtures::writeFile(session.folder(), QStringLiteral("renamed.srm"),
+                                englishNamedSample({"ALBA", "BESS", "CARL", "TESS", "SAM"})));
     else if (opener == QLatin1String("importSlotFrom"))
         session.window()->importSlotFrom(session.path());
     else if (!session.click(opener))
@@ -296,6 +340,61 @@ void EnglishInterfaceTest::dialogsSpeakEnglishAndShowTheirTextsWhole()
     QCOMPARE(shownTitle, title);
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void EnglishInterfaceTest::aboutBoxSpeaksEnglish()
+{
+    // The lines and numbers of the Japanese box, with English captions.
+    support::EditorSession session;
+    QStringList lines;
+    auto answer = support::answerNextModal([&](QWidget *modal) {
+        for (const QLabel *label : modal->findChildren<QLabel *>())
+            lines << label->text();
+        modal->close();
+    });
+    QVERIFY(session.trigger(QStringLiteral("About1")));
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(lines, (QStringList{QStringLiteral("Aldervale"), QStringLiteral("Save Editor"),
+                                 QStringLiteral("Version"), QApplication::applicationVersion(),
+                                 QStringLiteral("Last update"), QStringLiteral("2009/04/12"),
+                                 QStringLiteral("First release"), QStringLiteral("2007/11/27"),
+                                 QStringLiteral("Author"), AboutDialog::authorName(), QStringLiteral("Mail"),
+                                 AboutDialog::mailAddress(), QStringLiteral("(Home page)")}));
+}
+
+namespace {
+// Walks every window as it is shown.
+class ShownWindowTexts : public QObject {
+public:
+    ShownWindowTexts() { qApp->installEventFilter(this); }
+    ~ShownWindowTexts() override { qApp->removeEventFilter(this); }
+    QStringList japanese;
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow()) {
+            ++shown;
+            japanese += japaneseTexts(static_cast<QWidget *>(watched));
+        }
+        return false;
+    }
+};
+} // namespace
+
+void EnglishInterfaceTest::picturesSpeakEnglish()
+{
+    // --screenshot --lang en: every dialog and menu pictured is English too.
+    support::EditorSession session;
+    QVERIFY(open(session));
+    QTemporaryDir pictures;
+    ShownWindowTexts walk;
+    QVERIFY(writeScreenshots(*session.window(), pictures.path()));
+    QVERIFY(walk.shown > 10);
+    walk.japanese.removeDuplicates();
+    QVERIFY2(walk.japanese.isEmpty(), qPrintable(walk.japanese.join(QLatin1Char('\n'))));
 }
 
 void EnglishInterfaceTest::fileDialogsSpeakEnglish_data()

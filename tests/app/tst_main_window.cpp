@@ -8,6 +8,7 @@
 #include "support/small_disk.h"
 #include "support/test_support.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,8 @@ private slots:
     void autoLoadOfMissingFileWarnsAndKeepsThePath();
     void autoLoadOpensTheLastFile();
     void readOnlySettingsFileIsHonoured();
+    void installedProgramKeepsSettingsInTheUsersFolder_data();
+    void installedProgramKeepsSettingsInTheUsersFolder();
     void oversizedSettingsFileIsNotRead();
 
     void openEnablesValidSlotsAndShowsTheFirst_data();
@@ -72,6 +75,8 @@ private slots:
     void changeNoteGoesWithTheNextSaveReloadOrOpen();
 
     void hintsShowOverButtonsAndClearOverBackground();
+    void hintsSayWhatTheControlsDoToday_data();
+    void hintsSayWhatTheControlsDoToday();
     void everyHintedNameIsOneControl();
     void aboutBoxShowsLinks();
 
@@ -325,6 +330,39 @@ void MainWindowTest::readOnlySettingsFileIsHonoured()
     QCOMPARE(location.readPath, user);
     auto window = std::make_unique<MainWindow>(location);
     QVERIFY(!window->findChild<QAction *>(QStringLiteral("N4"))->isChecked());
+}
+
+void MainWindowTest::installedProgramKeepsSettingsInTheUsersFolder_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("the package's /usr/bin") << "/usr/bin/aldervale-editor" << false;
+    QTest::newRow("/usr/local/bin") << "/usr/local/bin/aldervale-editor" << false;
+    QTest::newRow("/opt") << "/opt/aldervale/bin/aldervale-editor" << false;
+    QTest::newRow("/bin of a merged /usr") << "/bin/aldervale-editor" << false;
+    QTest::newRow("dots leading into /usr") << "/home/ann/../../usr/bin/aldervale-editor" << false;
+    QTest::newRow("build folder") << "/home/ann/aldervale/build/release/src/aldervale-editor" << true;
+    QTest::newRow("portable folder") << "/media/ann/USB STICK/アルダー/aldervale-editor" << true;
+    QTest::newRow("a usr folder at home") << "/home/ann/usr/bin/aldervale-editor" << true;
+    QTest::newRow("a name starting like a prefix") << "/usrdata/aldervale-editor" << true;
+    QTest::newRow("dots leading out of /usr") << "/usr/../home/ann/aldervale-editor" << true;
+}
+
+void MainWindowTest::installedProgramKeepsSettingsInTheUsersFolder()
+{
+    // Run as root, an installed editor may write beside itself; a file there would be every user's.
+    QFETCH(QString, program);
+    QFETCH(bool, beside);
+    QCOMPARE(keepsSettingsBesideProgram(program), beside);
+    const QString user = QStringLiteral("/home/ann/.config/Aldervale/aldervale-editor/aldervale-editor.ini");
+    const SettingsLocation location = settingsLocationFor(program, user);
+    if (beside) {
+        const QFileInfo info(program);
+        QCOMPARE(location.readPath, info.dir().filePath(QStringLiteral("aldervale-editor.ini")));
+    } else {
+        QCOMPARE(location.readPath, user);
+        QCOMPARE(location.writePath, user);
+    }
 }
 
 void MainWindowTest::openEnablesValidSlotsAndShowsTheFirst_data()
@@ -791,6 +829,11 @@ void MainWindowTest::changeNoteGoesWithTheNextSaveReloadOrOpen()
     QCOMPARE(statusBar->currentMessage(), QString());
 }
 
+namespace {
+const QString kRevertAllHint =
+    QStringLiteral("現在表示しているページの内容を全てファイルの内容に戻す(元に戻すで取り消せる)");
+}
+
 void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
 {
     const QString path = fixtures::writeFile(*m_dir, QStringLiteral("h.srm"), fixtures::makeImage());
@@ -803,17 +846,17 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
     QCOMPARE(statusBar->currentMessage(), QString());
 
     QTest::mouseMove(revertAll, revertAll->rect().center());
-    QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+    QTRY_COMPARE(statusBar->currentMessage(), kRevertAllHint);
 
     // The tab bar is no hinted control: the hint stays.
     auto *tabBar = window->findChild<QTabWidget *>(QStringLiteral("PageControl"))->tabBar();
     QTest::mouseMove(tabBar, tabBar->rect().center());
     QTest::qWait(20);
-    QCOMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+    QCOMPARE(statusBar->currentMessage(), kRevertAllHint);
 
     // Nor is the menu, whose entries announce empty status tips while the pointer passes over them.
     window->findChild<QAction *>(QStringLiteral("Open1"))->showStatusText(window.get());
-    QCOMPARE(statusBar->currentMessage(), QStringLiteral("現在表示しているページの内容を全て戻す"));
+    QCOMPARE(statusBar->currentMessage(), kRevertAllHint);
 
     // A point of the page that no control covers clears it.
     FIND_CHILD(page, QWidget, window.get(), "TabSheet1");
@@ -830,6 +873,42 @@ void MainWindowTest::hintsShowOverButtonsAndClearOverBackground()
     QVERIFY(!background.isNull());
     QTest::mouseMove(page, background);
     QTRY_COMPARE(statusBar->currentMessage(), QString());
+}
+
+void MainWindowTest::hintsSayWhatTheControlsDoToday_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("revert-all, an undoable step") << 0 << "ButtonStatusAll" << kRevertAllHint;
+    QTest::newRow("inventory, opened by the keyboard too")
+        << 1 << "ListBoxParty" << QStringLiteral("ダブルクリックかEnter,F2でアイテムを変更する");
+    QTest::newRow("fill count, cycled by a double-click")
+        << 1 << "NumberEditItem" << QStringLiteral("ダブルクリックで99個<->0個にする");
+    QTest::newRow("money, cycled by a double-click")
+        << 1 << "NumberEditParty3" << QStringLiteral("ダブルクリックで最大にする<->0にする<->戻す");
+    QTest::newRow("times saved, cycled by a double-click")
+        << 1 << "NumberEditParty4" << QStringLiteral("ダブルクリックで最大にする<->0にする<->戻す");
+}
+
+void MainWindowTest::hintsSayWhatTheControlsDoToday()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    auto window = makeWindow();
+    window->openFile(fixtures::writeFile(*m_dir, QStringLiteral("h.srm"), fixtures::makeImage()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    FIND_CHILD(pages, QTabWidget, window.get(), "PageControl");
+    pages->setCurrentIndex(tab);
+    FIND_CHILD(shown, QWidget, window.get(), control);
+    QWidget *target = shown;
+    if (auto *list = qobject_cast<QAbstractScrollArea *>(shown))
+        target = list->viewport();
+    FIND_CHILD(statusBar, QStatusBar, window.get(), "StatusBar1");
+    QTest::mouseMove(target, target->rect().center());
+    QTRY_COMPARE(statusBar->currentMessage(), hint);
 }
 
 void MainWindowTest::everyHintedNameIsOneControl()

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Checks the AppStream metadata as it is installed: appstreamcli validates it (where installed), its
 # newest release is this version, the screenshot it names is committed, and the changelog written
-# from it opens with this version.
-# usage: check_metadata.sh METAINFO CHANGELOG VERSION SCREENSHOT
+# from it opens with this version. The metadata, the desktop entry and the package's description (as
+# CPack's configuration holds it) all say that the editor speaks Japanese and English.
+# usage: check_metadata.sh METAINFO CHANGELOG VERSION SCREENSHOT DESKTOP CPACK_CONFIG
 set -euo pipefail
 
 metainfo=$1
 changelog=$2
 version=$3
 screenshot=$4
+desktop=$5
+cpack_config=$6
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -25,6 +28,17 @@ grep -qF "/$(basename "$screenshot")</image>" "$metainfo" || fail "the screensho
 grep -qF '<mediatype>application/x-aldervale-srm</mediatype>' "$metainfo" || fail "no .srm media type"
 grep -qF '<launchable type="desktop-id">aldervale-editor.desktop</launchable>' "$metainfo" ||
     fail "the desktop entry is not its launchable"
+
+# Both languages, named where a user looks before installing.
+for lang in ja en; do
+    grep -qF "<lang>$lang</lang>" "$metainfo" || fail "the metadata lists no language $lang"
+done
+tr -s ' \n' ' ' <"$metainfo" | grep -qF 'The editor speaks Japanese and English' ||
+    fail "the metadata's description names no languages"
+grep -q '^Comment=.*Japanese or English' "$desktop" || fail "the desktop entry's comment names no languages"
+grep -q '^Comment\[ja\]=.*日本語か英語' "$desktop" || fail "the desktop entry's Japanese comment names no languages"
+tr -s ' \n' ' ' <"$cpack_config" | grep -qF 'The editor speaks Japanese and English' ||
+    fail "the package's description names no languages"
 
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net"

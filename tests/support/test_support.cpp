@@ -42,6 +42,7 @@ struct ModalAnswer::State {
     QString title;
     QString text;
     QString detailedText;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons standardButtons;
     QStringList buttonTexts;
@@ -78,6 +79,7 @@ void ModalAnswer::State::answer(QWidget *widget)
     if (const auto *box = qobject_cast<QMessageBox *>(widget)) {
         text = box->text();
         detailedText = box->detailedText();
+        informativeText = box->informativeText();
         icon = box->icon();
         standardButtons = box->standardButtons();
     }
@@ -185,6 +187,11 @@ QMessageBox::StandardButtons ModalAnswer::standardButtons() const
 QString ModalAnswer::detailedText() const
 {
     return m_state->detailedText;
+}
+
+QString ModalAnswer::informativeText() const
+{
+    return m_state->informativeText;
 }
 
 QStringList ModalAnswer::buttonTexts() const

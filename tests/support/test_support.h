@@ -60,9 +60,10 @@ public:
     QString className() const;
     QString objectName() const;
     QString title() const;
-    // Message box only: the message text, its details, icon and standard buttons.
+    // Message box only: the message text, its details, informative text, icon and standard buttons.
     QString text() const;
     QString detailedText() const;
+    QString informativeText() const;
     QMessageBox::Icon icon() const;
     QMessageBox::StandardButtons standardButtons() const;
     // Texts of all push buttons of the modal, in layout order of their creation.
