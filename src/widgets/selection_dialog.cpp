@@ -308,6 +308,24 @@ void SelectionDialog::enterList()
     }
 }
 
+bool SelectionDialog::chooseVisibleRow()
+{
+    QListWidget *list = shownList();
+    // Without a filter every row is in sight, and the choice is what the fields hold.
+    if (!list || foldForFilter(m_filter->text().trimmed()).isEmpty())
+        return true;
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (!selected.isEmpty() && !selected.first()->isHidden())
+        return true;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->isRowHidden(row)) {
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return false;
+}
+
 void SelectionDialog::setRememberedSize(const QSize &size)
 {
     g_rememberedSize = size;
@@ -332,6 +350,9 @@ bool SelectionDialog::eventFilter(QObject *watched, QEvent *event)
             enterList();
             return true;
         }
+        // Return confirms only a row the user can see; with none in sight it does nothing.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !chooseVisibleRow())
+            return true;
     }
     if (event->type() == QEvent::Resize) {
         for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations}) {

@@ -84,6 +84,9 @@ private:
     void applyFilter();
     // From the filter field into the shown list, onto a row that is not hidden.
     void enterList();
+    // While a filter is typed, makes sure the choice is a row in sight: the selected one if the
+    // filter shows it, else the first one shown. False when the filter hides every row.
+    bool chooseVisibleRow();
     QListWidget *shownList() const;
 
     QListWidget *m_monsters = nullptr;
