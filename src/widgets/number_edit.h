@@ -51,6 +51,10 @@ public:
     // Text form of a number in this field's mode.
     QString textFor(int v) const;
 
+    // Whether the field is its window's focus, also while another window is active: an emptied field
+    // keeps its empty text until then.
+    bool hasWindowFocus() const;
+
 signals:
     // After every text change, once the range holds.
     void valueChanged(int value);
