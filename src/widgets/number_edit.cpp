@@ -91,8 +91,8 @@ NumberEdit::NumberEdit(int maximum, QWidget *parent)
     : QLineEdit(QStringLiteral("0"), parent), m_maximum(maximum)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Fields are reached with the mouse; Tab moves between buttons and lists only.
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab and by a click; the wheel steps a field without taking the focus.
+    setFocusPolicy(Qt::StrongFocus);
     // A file dropped on a field belongs to the window, not into the text.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::holdRange);

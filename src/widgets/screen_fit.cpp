@@ -35,6 +35,9 @@ ScreenFittingArea::ScreenFittingArea(QWidget *content, QWidget *parent) : QScrol
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(content);
+    // Tab goes from control to control inside, and the area scrolls each into view; the area itself is
+    // no stop.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void ScreenFittingArea::fitDialog(QDialog *dialog)

@@ -1,5 +1,6 @@
-// The keyboard on every page and in every dialog with number fields: a field emptied to type into stays
-// empty while the user types, storing 0 meanwhile, and shows "0" once the user moves on.
+// The keyboard on every page and in every dialog with number fields: Tab visits the controls in the
+// order they are read, number fields included, and a field emptied to type into stays empty while the
+// user types, storing 0 meanwhile, and shows "0" once the user moves on.
 
 #include "app/main_window.h"
 #include "document/save_document.h"
@@ -21,6 +22,32 @@
 #include <memory>
 
 namespace {
+
+// Names of numbered controls: prefix followed by first..last.
+QStringList numbered(const QString &prefix, int first, int last)
+{
+    QStringList names;
+    for (int n = first; n <= last; ++n)
+        names << prefix + QString::number(n);
+    return names;
+}
+
+// Every Tab stop, from the focus widget until the focus comes back to it.
+QStringList tabStops()
+{
+    QWidget *first = QApplication::focusWidget();
+    if (!first)
+        return {};
+    QStringList stops{first->objectName()};
+    for (int step = 0; step < 300; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == first)
+            break;
+        stops << now->objectName();
+    }
+    return stops;
+}
 
 // Runs check on the page, or on the dialog that opener opens there (a button, or the inventory
 // list, whose Return opens the selection dialog of its current line). The check gets the page or
@@ -78,10 +105,82 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
     void emptiedFieldStaysEmptyWhileTyping_data();
     void emptiedFieldStaysEmptyWhileTyping();
     void emptiedFieldStaysEmptyWhileAnotherWindowIsActive();
 };
+
+void KeyboardTest::tabFollowsTheReadingOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("stops"); // from the first control (in a dialog, where it opens) round
+
+    // After a page's controls come the window's own: the revert-all button and the page tabs.
+    const QStringList window{"ButtonStatusAll", "qt_tabwidget_tabbar"};
+
+    QStringList character{"RadioButtonChara1"};
+    for (int c = 1; c <= 4; ++c)
+        character << QStringLiteral("ComboBoxChara%1").arg(c) << QStringLiteral("CheckBoxChara%1").arg(c)
+                  << QStringLiteral("CheckBoxChara%1").arg(c + 4);
+    // The job and the vitals beside the rows; below them the left column, then the right one.
+    character << "ComboBoxStatus" << numbered("NumberEditStatus", 1, 6) << "ButtonEqu6"
+              << numbered("ButtonEqu", 1, 5) << "ButtonCmd5" << numbered("ButtonCmd", 1, 4)
+              << numbered("NumberEditStatus", 7, 12)
+              << QStringList{"ButtonStatus2", "ButtonStatus3", "CheckListBoxStatus", "Button1"}
+              << numbered("NumberEditMagic", 1, 5) << "ButtonMagicAll"
+              << "ButtonStatus4" << window;
+    QTest::newRow("character page") << int(support::CharacterPage) << QString() << character;
+
+    const QStringList party =
+        QStringList{"NumberEditParty3", "NumberEditParty1",  "NumberEditParty2", "NumberEditParty7",
+                    "NumberEditParty6", "NumberEditParty5",  "NumberEditParty4", "ButtonParty3",
+                    "ButtonParty4",     "ButtonItem1",       "NumberEditItem",   "ButtonItem2",
+                    "ButtonItem3",      "ListBoxParty",      "ButtonParty1",     "CheckListBoxParty1",
+                    "ButtonParty2",     "CheckListBoxParty2"} +
+        numbered("ButtonName", 1, 6) + window;
+    QTest::newRow("party page") << int(support::PartyPage) << QString() << party;
+
+    QStringList world{"ButtonEx2", "ButtonEx1", "NumberEditEx1", "NumberEditEx2", "NumberEditEx3"};
+    for (const char *vehicle : {"Cho", "Blac", "Drag", "Mar", "Ship", "Air"}) {
+        const QString name = QLatin1String(vehicle);
+        world << "CheckBox" + name << "ComboBox" + name << "NumberEdit" + name + "1"
+              << "NumberEdit" + name + "2";
+    }
+    world << numbered("CheckBoxEx", 1, 5) << "NumberEditEx4" << window;
+    QTest::newRow("world page") << int(support::WorldPage) << QString() << world;
+
+    // Dialogs: their fields, then their buttons.
+    QTest::newRow("job levels") << int(support::CharacterPage) << QStringLiteral("ButtonStatus3")
+                                << numbered("NumberEdit", 1, 42) +
+                                       QStringList{"Button1", "Button4", "Button2", "Button3"};
+    QTest::newRow("selection with a count")
+        << int(support::PartyPage) << QStringLiteral("ListBoxParty")
+        << QStringList{"EditFilter", "ListBox2", "NumberEdit1", "NumberEdit2", "Button1", "Button2"};
+    QTest::newRow("learned abilities")
+        << int(support::CharacterPage) << QStringLiteral("ButtonCmd5")
+        << numbered("CheckBox", 1, 108) +
+               QStringList{"NumberEdit1", "Button1", "Button2", "Button3", "Button4"};
+}
+
+void KeyboardTest::tabFollowsTheReadingOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QString, opener);
+    QFETCH(QStringList, stops);
+
+    support::EditorSession session;
+    QStringList shown;
+    QVERIFY(onPageOrDialog(session, page, opener, [&](QWidget *where) {
+        // A page from its first control; a dialog from where its focus is when it opens.
+        if (opener.isEmpty())
+            support::findChildNamed<QWidget>(where, stops.first())->setFocus(Qt::TabFocusReason);
+        shown = tabStops();
+    }));
+    QVERIFY2(shown == stops, qPrintable(QStringLiteral("Tab visits: ") + shown.join(u' ')));
+}
 
 void KeyboardTest::emptiedFieldStaysEmptyWhileTyping_data()
 {

@@ -127,9 +127,8 @@ void NumberEditTest::madeAsEveryFieldOfTheEditor()
     QCOMPARE(m_edit->minimum(), 0);
     QCOMPARE(m_edit->maximum(), 255);
     QVERIFY(m_edit->alignment() & Qt::AlignRight);
-    // Left out of the Tab order, still focusable by mouse.
-    QVERIFY(!(m_edit->focusPolicy() & Qt::TabFocus));
-    QVERIFY(m_edit->focusPolicy() & Qt::ClickFocus);
+    // In the Tab order, and focusable by mouse.
+    QCOMPARE(m_edit->focusPolicy(), Qt::StrongFocus);
 }
 
 void NumberEditTest::typingIsFilteredAndHeld_data()

@@ -8,6 +8,7 @@
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
 #include "widgets/screen_fit.h"
+#include "widgets/tab_order.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -70,6 +71,9 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     layout->addLayout(bottom);
 
     area->fitDialog(this);
+    // Tab as the bottom row reads: the count, "全て", "適正化", then キャンセル and OK.
+    chainTabOrder({m_boxes.back(), m_count, all, tidy, findChild<QPushButton *>(QStringLiteral("Button3")),
+                   findChild<QPushButton *>(QStringLiteral("Button4"))});
     connect(all, &QPushButton::clicked, this, &LearnedAbilitiesDialog::toggleAll);
     connect(tidy, &QPushButton::clicked, this, &LearnedAbilitiesDialog::tidyUp);
 
