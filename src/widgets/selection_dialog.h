@@ -72,8 +72,9 @@ protected:
 private:
     // What every choose... round starts with.
     void prepare(List list, const QString &caption, bool confirmByDoubleClick);
-    QListWidget *makeList(const QString &name, int rows, QString (*text)(int row),
-                          int (*identifier)(int row));
+    // unused tells the rows that stand for nothing in the game (nullptr: none do).
+    QListWidget *makeList(const QString &name, int rows, QString (*text)(int row), int (*identifier)(int row),
+                          bool (*unused)(int row) = nullptr);
     void takeIdentifierFromRow(QListWidget *list);
     void followIdentifier();
     static int columnWidth(const QListWidget *list);

@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/unused_marks.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
 #include "widgets/number_edit.h"
@@ -85,6 +86,8 @@ private slots:
 
     void designedState();
     void listsHoldTheTableTexts();
+    void placeholderRowsAreGreyed_data();
+    void placeholderRowsAreGreyed();
     void abilityRowGivesIdentifier_data();
     void abilityRowGivesIdentifier();
     void abilityIdentifierSelectsRow_data();
@@ -202,6 +205,35 @@ void SelectionDialogTest::listsHoldTheTableTexts()
         QCOMPARE(list->flow(), QListView::TopToBottom);
         QVERIFY(list->isWrapping());
     }
+}
+
+void SelectionDialogTest::placeholderRowsAreGreyed_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QList<int>>("unused"); // rows drawn greyed, with the tooltip
+    QTest::newRow("items") << int(List::Items) << rowRange(0x6F, 0x7F) + rowRange(0xD1, 0xDF);
+    QTest::newRow("abilities") << int(List::Abilities) << QList<int>{0x24, 0x27};
+    QTest::newRow("monsters") << int(List::Monsters) << QList<int>{};
+    QTest::newRow("destinations") << int(List::Destinations) << QList<int>{};
+}
+
+void SelectionDialogTest::placeholderRowsAreGreyed()
+{
+    QFETCH(int, list);
+    QFETCH(QList<int>, unused);
+
+    SelectionDialog dialog;
+    dialog.showList(List(list));
+    FIND_CHILD(shown, QListWidget, &dialog, QLatin1String(listName(List(list))));
+    QList<int> greyed;
+    for (int row = 0; row < shown->count(); ++row) {
+        const QString mark = support::unusedMark(shown->item(row));
+        if (!mark.isEmpty()) {
+            QCOMPARE(mark, QStringLiteral("ゲームでは使われない項目"));
+            greyed << row;
+        }
+    }
+    QCOMPARE(greyed, unused);
 }
 
 void SelectionDialogTest::abilityRowGivesIdentifier_data()

@@ -4,11 +4,13 @@
 #include "pages/document_dialog.h"
 #include "pages/number_fields.h"
 #include "tables/game_texts.h"
+#include "tables/name_tables.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
 #include "widgets/screen_fit.h"
 #include "widgets/tab_order.h"
+#include "widgets/unused_entries.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -45,6 +47,7 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k) {
         auto *box = new QCheckBox(tables::learnedAbilityCaption(k), this);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
+        showAsUnusedEntry(box, tables::isPlaceholderAbility(quint8(tables::learnedAbilityIdentifier(k))));
         m_boxes[k] = box;
         grid->addWidget(box, k % kRowsPerColumn, k / kRowsPerColumn);
     }

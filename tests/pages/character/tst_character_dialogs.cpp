@@ -5,6 +5,7 @@
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
+#include "support/unused_marks.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
 
@@ -152,6 +153,7 @@ private slots:
     void learnedAbilitiesReadAndWriteTheirBits();
     void learnedAbilityButtonsRecount();
     void learnedAbilityChangeWritesTheRecount();
+    void learnedAbilityPlaceholdersAreGreyed();
 
     void jobLevelsReadAndWriteTheirWords();
     void jobMaximaFillLevelsAndAp();
@@ -388,6 +390,22 @@ void CharacterDialogsTest::learnedAbilityChangeWritesTheRecount()
     const QByteArray file = saveAndReadBack();
     QCOMPARE(int(byteAt(file, abilityCountOffset(1))), 2);
     QCOMPARE(bytesAt(file, abilityBitsOffset(1), 2).toHex(), QByteArray("8080"));
+}
+
+void CharacterDialogsTest::learnedAbilityPlaceholdersAreGreyed()
+{
+    QVERIFY(openImage(fixtures::makeImage(), 0));
+    QStringList greyed;
+    QVERIFY(openDialogWith(QStringLiteral("ButtonCmd5"), [&](QWidget *dialog) {
+        for (const QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+            const QString mark = support::unusedMark(box);
+            if (!mark.isEmpty())
+                greyed << QStringLiteral("%1 %2: %3").arg(box->objectName(), box->text(), mark);
+        }
+        support::press(dialog, QStringLiteral("Button3"));
+    }));
+    QCOMPARE(greyed, (QStringList{"CheckBox34 だみい01: ゲームでは使われない項目",
+                                  "CheckBox37 だみい02: ゲームでは使われない項目"}));
 }
 
 // --- Job levels ---------------------------------------------------------------------------------
