@@ -1473,6 +1473,13 @@ It is the last save: the file will then hold no saves.</translation>
     </message>
 </context>
 <context>
+    <name>UnusedEntries</name>
+    <message>
+        <source>ゲームでは使われない項目</source>
+        <translation>not used by the game</translation>
+    </message>
+</context>
+<context>
     <name>VehicleSection</name>
     <message>
         <source>第%1世界</source>

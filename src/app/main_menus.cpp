@@ -34,7 +34,11 @@ MainMenus buildMainMenus(QMenuBar *bar)
     menus.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menus.save->setEnabled(false);
     menus.saveAs = addEntry(file, "SaveAs1", MainMenus::tr("名前を付けて保存..."));
-    menus.saveAs->setShortcuts(QKeySequence::SaveAs);
+    // The platform's Save As keys, and Ctrl+Shift+S wherever it has none (most Linux desktops).
+    QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (!saveAsKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))
+        saveAsKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menus.saveAs->setShortcuts(saveAsKeys);
     menus.saveAs->setEnabled(false);
     file->addSeparator();
     menus.changes = addEntry(file, "Changes1", MainMenus::tr("変更点を表示"));

@@ -521,10 +521,14 @@ bool MainWindow::saveFile()
 
 void MainWindow::saveAsFromDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("名前を付けて保存"), m_document->filePath(),
-                                                      tr("SRMファイル (*.srm);;すべてのファイル (*)"));
-    if (!path.isEmpty())
-        saveFileAs(path);
+    QFileDialog dialog(this, tr("名前を付けて保存"), m_document->filePath(),
+                       tr("SRMファイル (*.srm);;すべてのファイル (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix is a save: emulators look for ".srm". The dialog adds it before
+    // it asks about overwriting, so the question names the file that would be replaced.
+    dialog.setDefaultSuffix(QStringLiteral("srm"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        saveFileAs(dialog.selectedFiles().constFirst());
 }
 
 bool MainWindow::saveFileAs(const QString &path)

@@ -25,7 +25,7 @@ void showValue(NumberEdit *edit, int value)
     const int shown = edit->hasRange() ? qBound(edit->minimum(), value, edit->maximum()) : value;
     if (edit->text() == edit->textFor(shown))
         return;
-    if (edit->text().isEmpty() && edit->hasFocus() && shown == 0)
+    if (edit->text().isEmpty() && edit->hasWindowFocus() && shown == 0)
         return;
     edit->setValue(shown);
 }

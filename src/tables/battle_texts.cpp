@@ -2,6 +2,7 @@
 
 #include "save/learned_abilities.h"
 #include "tables/indexed_texts.h"
+#include "tables/tsv_table.h"
 
 namespace tables {
 
@@ -29,6 +30,12 @@ QString learnedAbilityCaption(int index, Language language)
     // After the key: the ability identifier, then the captions.
     static constexpr IndexedTexts captions(data::learnedAbilities, kLearnedAbilityCount, 1);
     return captions.text(index, language);
+}
+
+int learnedAbilityIdentifier(int index)
+{
+    const DataLine *line = index < kLearnedAbilityCount ? data::learnedAbilities.lineOf(index) : nullptr;
+    return line && !line->fields.empty() ? parseKey(line->fields[0]) : -1;
 }
 
 QString spellName(int index)

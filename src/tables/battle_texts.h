@@ -17,6 +17,8 @@ inline constexpr int kLearnedAbilityCount = 108;
 // Caption of learned-ability check box 0-107.
 QString learnedAbilityCaption(int index);
 QString learnedAbilityCaption(int index, Language language);
+// The ability identifier learned-ability check box 0-107 stands for; -1 outside 0-107.
+int learnedAbilityIdentifier(int index);
 inline constexpr int kSpellCount = 125;
 // Spell name of learned-magic check box 0-124.
 QString spellName(int index);

@@ -5,7 +5,9 @@
 
 #include <QStringTokenizer>
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace tables {
 
@@ -17,6 +19,20 @@ constexpr int kCoveredPlaceIds = 510;
 // Identifiers the file does not list read as the empty text.
 constexpr IndexedTexts kItems(data::items, kIdentifierCount);
 constexpr IndexedTexts kAbilities(data::abilities, kIdentifierCount);
+
+// The placeholders of the item and ability tables: identifiers the game fills with a stand-in text.
+struct IdentifierRun {
+    int first;
+    int last; // inclusive
+};
+constexpr IdentifierRun kPlaceholderItems[] = {{0x6F, 0x7F}, {0xD1, 0xDF}};
+constexpr IdentifierRun kPlaceholderAbilities[] = {{0x24, 0x24}, {0x27, 0x27}};
+
+constexpr bool isIn(std::span<const IdentifierRun> runs, int id)
+{
+    return std::any_of(runs.begin(), runs.end(),
+                       [id](const IdentifierRun &run) { return id >= run.first && id <= run.last; });
+}
 
 // After the key: the place IDs, then the names.
 constexpr int kPlaceTextsLeading = 1;
@@ -65,6 +81,11 @@ QString itemName(quint8 id, Language language)
     return kItems.text(id, language);
 }
 
+bool isPlaceholderItem(quint8 id)
+{
+    return isIn(kPlaceholderItems, id);
+}
+
 QString abilityName(quint8 id)
 {
     return abilityName(id, currentLanguage());
@@ -78,6 +99,11 @@ QString abilityName(quint8 id, Language language)
 bool isNamedAbility(quint8 id)
 {
     return !kAbilities.text(id, Language::Japanese).isEmpty();
+}
+
+bool isPlaceholderAbility(quint8 id)
+{
+    return isIn(kPlaceholderAbilities, id);
 }
 
 int abilityIdentifierOfRow(int row)

@@ -13,11 +13,17 @@ namespace tables {
 // "Item 0000" for the placeholders.
 QString itemName(quint8 id);
 QString itemName(quint8 id, Language language);
+// Whether an item identifier is a placeholder: the game's table gives it a stand-in name
+// ("アイテム００００") but it stands for no item a player can use.
+bool isPlaceholderItem(quint8 id);
 // Ability (battle command) name; empty for unnamed identifiers.
 QString abilityName(quint8 id);
 QString abilityName(quint8 id, Language language);
 // Whether an ability identifier has a name (the 111 entries of the ability list).
 bool isNamedAbility(quint8 id);
+// Whether an ability identifier is a placeholder ("だみい01", "だみい02"): named, but standing for
+// nothing the game uses.
+bool isPlaceholderAbility(quint8 id);
 // The ability list's rows: 0-77 hold identifiers 0x00-0x4D, 78-110 hold 0x80-0xA0.
 inline constexpr int kAbilityRowCount = 111;
 inline constexpr int kFirstPassiveAbilityRow = 78;

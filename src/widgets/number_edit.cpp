@@ -91,8 +91,8 @@ NumberEdit::NumberEdit(int maximum, QWidget *parent)
     : QLineEdit(QStringLiteral("0"), parent), m_maximum(maximum)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Fields are reached with the mouse; Tab moves between buttons and lists only.
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab and by a click; the wheel steps a field without taking the focus.
+    setFocusPolicy(Qt::StrongFocus);
     // A file dropped on a field belongs to the window, not into the text.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::holdRange);
@@ -352,9 +352,19 @@ void NumberEdit::holdRange()
 
 void NumberEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (m_numOnly && text().isEmpty())
+    // Another window coming up (an input method's, a question, another program) or a popup menu
+    // leaves the field the focus of its window: the user goes on typing into the empty text when they
+    // come back. Only a move to another control shows the 0 the field stores.
+    const bool movedOn =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (movedOn && m_numOnly && text().isEmpty())
         setText(textFor(hasRange() ? qBound(m_minimum, 0, m_maximum) : 0));
     QLineEdit::focusOutEvent(event);
+}
+
+bool NumberEdit::hasWindowFocus() const
+{
+    return window()->focusWidget() == this;
 }
 
 void NumberEdit::step(int delta)

@@ -22,7 +22,7 @@ class NumberEdit : public QLineEdit {
 
 public:
     // Made as every field of the editor is: number mode, range 0..maximum, right-aligned, text "0",
-    // and left out of the Tab order. A field with a range is exactly as wide as its largest value
+    // reached by Tab and by a click. A field with a range is exactly as wide as its largest value
     // needs (at least three digits), so every field of the editor follows one width rule.
     explicit NumberEdit(int maximum = 0, QWidget *parent = nullptr);
 
@@ -50,6 +50,10 @@ public:
 
     // Text form of a number in this field's mode.
     QString textFor(int v) const;
+
+    // Whether the field is its window's focus, also while another window is active: an emptied field
+    // keeps its empty text until then.
+    bool hasWindowFocus() const;
 
 signals:
     // After every text change, once the range holds.

@@ -35,6 +35,9 @@ ScreenFittingArea::ScreenFittingArea(QWidget *content, QWidget *parent) : QScrol
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(content);
+    // Tab goes from control to control inside, and the area scrolls each into view; the area itself is
+    // no stop.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void ScreenFittingArea::fitDialog(QDialog *dialog)
@@ -56,8 +59,24 @@ void ScreenFittingArea::fitDialog(QDialog *dialog)
     if (tooWide > 0 && tooTall == 0)
         fitted.rheight() =
             std::min(natural.height() + bar, room.height() - (whole.height() - natural.height()));
-    setMinimumSize(fitted.expandedTo(QSize(4 * bar, 4 * bar)));
-    setMaximumSize(natural + QSize(bar, bar));
+    fitted = fitted.expandedTo(QSize(4 * bar, 4 * bar));
+    setMinimumSize(fitted);
+    // A scroll area's own size hint can ask for more than the room (a fixed share of the font height):
+    // held to the fitted size across the direction it scrolls, the dialog stays on the screen.
+    QSize largest = natural + QSize(bar, bar);
+    if (tooTall > 0)
+        largest.setHeight(fitted.height());
+    if (tooWide > 0)
+        largest.setWidth(fitted.width());
+    setMaximumSize(largest);
+}
+
+bool fitsScreen(QDialog *dialog)
+{
+    dialog->layout()->activate();
+    const QSize whole = dialog->layout()->totalSizeHint();
+    const QSize room = roomFor(dialog);
+    return whole.width() <= room.width() && whole.height() <= room.height();
 }
 
 void layOutFittingDialog(QDialog *dialog, QWidget *content, QBoxLayout *buttons, const QSize &designedSize)

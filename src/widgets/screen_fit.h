@@ -21,6 +21,9 @@ public:
     void fitDialog(QDialog *dialog);
 };
 
+// Whether the dialog, laid out as it stands, fits the available area of the screen it will show on.
+bool fitsScreen(QDialog *dialog);
+
 // Lays a dialog out as its content (scrolling where the screen is too small) above its button row,
 // and fixes its size: what the layout needs, at least designedSize.
 void layOutFittingDialog(QDialog *dialog, QWidget *content, QBoxLayout *buttons, const QSize &designedSize);

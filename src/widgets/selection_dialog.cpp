@@ -5,6 +5,7 @@
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
+#include "widgets/unused_entries.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -69,11 +70,15 @@ SelectionDialog::SelectionDialog(QWidget *parent)
         [](int row) { return tables::monsterName(static_cast<quint8>(row)); }, rowIsIdentifier);
     m_items = makeList(
         QStringLiteral("ListBox2"), kIdentifierRows,
-        [](int row) { return tables::itemName(static_cast<quint8>(row)); }, rowIsIdentifier);
+        [](int row) { return tables::itemName(static_cast<quint8>(row)); }, rowIsIdentifier,
+        [](int row) { return tables::isPlaceholderItem(static_cast<quint8>(row)); });
     m_abilities = makeList(
         QStringLiteral("ListBox3"), tables::kAbilityRowCount,
         [](int row) { return tables::abilityName(static_cast<quint8>(tables::abilityIdentifierOfRow(row))); },
-        tables::abilityIdentifierOfRow);
+        tables::abilityIdentifierOfRow,
+        [](int row) {
+            return tables::isPlaceholderAbility(static_cast<quint8>(tables::abilityIdentifierOfRow(row)));
+        });
     m_destinations =
         makeList(QStringLiteral("ListBox4"), tables::kDestinationCount, tables::destinationName, nullptr);
 
@@ -129,7 +134,7 @@ SelectionDialog::SelectionDialog(QWidget *parent)
 }
 
 QListWidget *SelectionDialog::makeList(const QString &name, int rows, QString (*text)(int row),
-                                       int (*identifier)(int row))
+                                       int (*identifier)(int row), bool (*unused)(int row))
 {
     auto *list = new QListWidget(this);
     list->setObjectName(name);
@@ -146,6 +151,8 @@ QListWidget *SelectionDialog::makeList(const QString &name, int rows, QString (*
         item->setData(kFoldedTextRole, foldForFilter(item->text()));
         if (identifier)
             item->setData(kHexRole, QStringLiteral("%1").arg(identifier(row), 2, 16, QLatin1Char('0')));
+        if (unused && unused(row))
+            showAsUnusedEntry(item, true);
     }
     // Room for two columns of the widest text.
     list->setMinimumWidth(2 * columnWidth(list) + 2 * list->frameWidth());
@@ -308,6 +315,24 @@ void SelectionDialog::enterList()
     }
 }
 
+bool SelectionDialog::chooseVisibleRow()
+{
+    QListWidget *list = shownList();
+    // Without a filter every row is in sight, and the choice is what the fields hold.
+    if (!list || foldForFilter(m_filter->text().trimmed()).isEmpty())
+        return true;
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (!selected.isEmpty() && !selected.first()->isHidden())
+        return true;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->isRowHidden(row)) {
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return false;
+}
+
 void SelectionDialog::setRememberedSize(const QSize &size)
 {
     g_rememberedSize = size;
@@ -332,6 +357,9 @@ bool SelectionDialog::eventFilter(QObject *watched, QEvent *event)
             enterList();
             return true;
         }
+        // Return confirms only a row the user can see; with none in sight it does nothing.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !chooseVisibleRow())
+            return true;
     }
     if (event->type() == QEvent::Resize) {
         for (QListWidget *list : {m_monsters, m_items, m_abilities, m_destinations}) {

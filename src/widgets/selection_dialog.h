@@ -72,8 +72,9 @@ protected:
 private:
     // What every choose... round starts with.
     void prepare(List list, const QString &caption, bool confirmByDoubleClick);
-    QListWidget *makeList(const QString &name, int rows, QString (*text)(int row),
-                          int (*identifier)(int row));
+    // unused tells the rows that stand for nothing in the game (nullptr: none do).
+    QListWidget *makeList(const QString &name, int rows, QString (*text)(int row), int (*identifier)(int row),
+                          bool (*unused)(int row) = nullptr);
     void takeIdentifierFromRow(QListWidget *list);
     void followIdentifier();
     static int columnWidth(const QListWidget *list);
@@ -84,6 +85,9 @@ private:
     void applyFilter();
     // From the filter field into the shown list, onto a row that is not hidden.
     void enterList();
+    // While a filter is typed, makes sure the choice is a row in sight: the selected one if the
+    // filter shows it, else the first one shown. False when the filter hides every row.
+    bool chooseVisibleRow();
     QListWidget *shownList() const;
 
     QListWidget *m_monsters = nullptr;

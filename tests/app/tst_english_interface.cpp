@@ -16,10 +16,12 @@
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
+#include "support/unused_marks.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 #include "tables/hero_names.h"
 #include "widgets/number_edit.h"
+#include "widgets/selection_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +139,7 @@ private slots:
     void historyAndChangeListSpeakEnglish();
     void languageOfTheRunIsNotWritten();
     void defaultNamesAreWrittenInTheGamesCharacters();
+    void placeholdersReadAsTheTablesGiveThem();
 
 private:
     // Opens the English-named sample; every test gets its own window and folder.
@@ -792,6 +795,26 @@ void EnglishInterfaceTest::defaultNamesAreWrittenInTheGamesCharacters()
                  tables::heroDefaultName(hero, tables::Language::Japanese));
     }
     QCOMPARE(saved.mid(0x490, 6), QByteArray("\x60\xAA\x48\xC6\xB8\xFF", 6));
+}
+
+// Entries that stand for nothing in the game keep the English tables' texts, greyed, with the tooltip in
+// English.
+void EnglishInterfaceTest::placeholdersReadAsTheTablesGiveThem()
+{
+    const QString unused = QStringLiteral("not used by the game");
+    SelectionDialog dialog;
+    dialog.showList(SelectionDialog::List::Items);
+    FIND_CHILD(items, QListWidget, &dialog, QStringLiteral("ListBox2"));
+    FIND_CHILD(abilities, QListWidget, &dialog, QStringLiteral("ListBox3"));
+    for (int row : {0x6F, 0x7F, 0xD1, 0xDF}) {
+        QCOMPARE(items->item(row)->text(), QStringLiteral("Item 0000"));
+        QCOMPARE(support::unusedMark(items->item(row)), unused);
+    }
+    QCOMPARE(abilities->item(0x24)->text(), QStringLiteral("dummy01"));
+    QCOMPARE(abilities->item(0x27)->text(), QStringLiteral("dummy02"));
+    QCOMPARE(support::unusedMark(abilities->item(0x24)), unused);
+    QCOMPARE(support::unusedMark(abilities->item(0x27)), unused);
+    QCOMPARE(support::unusedMark(items->item(0x6E)), QString());
 }
 
 int main(int argc, char *argv[])

@@ -2,11 +2,16 @@
 #include "document/save_document.h"
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +26,8 @@ private slots:
     void saveAsWritesTheNewFileAndLeavesTheOld();
     void saveAsBacksUpOnlyAFileThatIsThere_data();
     void saveAsBacksUpOnlyAFileThatIsThere();
+    void saveAsKeyAndSuffix_data();
+    void saveAsKeyAndSuffix();
     void recentFilesSurviveARestart();
     void aRecentFileThatIsGoneIsRemoved();
 };
@@ -98,6 +105,53 @@ void SaveAsAndRecentTest::saveAsBacksUpOnlyAFileThatIsThere()
     else
         QVERIFY(!QFile::exists(target + QStringLiteral(".bak1")));
     QCOMPARE(session.window()->document()->filePath(), target);
+}
+
+void SaveAsAndRecentTest::saveAsKeyAndSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "コピー"
+                               << "コピー.srm";
+    QTest::newRow(".srm already") << "copy.srm"
+                                  << "copy.srm";
+    QTest::newRow("another suffix") << "copy.sav"
+                                    << "copy.sav";
+}
+
+void SaveAsAndRecentTest::saveAsKeyAndSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0x1)));
+    MainWindow *window = session.window();
+    QCOMPARE(session.control<QAction>(QStringLiteral("SaveAs1"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    // The slot entries have no keys; the menus' own texts carry no accelerator marks.
+    for (const char *slot : {"N11", "N21", "N31", "N41"})
+        QVERIFY(session.control<QAction>(QLatin1String(slot))->shortcuts().isEmpty());
+    for (const QAction *action : window->menuBar()->findChildren<QAction *>()) {
+        if (!action->objectName().startsWith(QLatin1String("RecentFile")))
+            QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
+    }
+
+    const QDir folder(session.folder().path());
+    auto answer = support::answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
+        // Typed into the name field, as a user does; Save (accept) then reads it.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(folder.filePath(typed));
+        else
+            support::reportModalProblem(QStringLiteral("no file name field"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(window->document()->filePath(), folder.filePath(written));
+    QVERIFY(QFile::exists(folder.filePath(written)));
+    if (typed != written)
+        QVERIFY(!QFile::exists(folder.filePath(typed)));
 }
 
 void SaveAsAndRecentTest::recentFilesSurviveARestart()

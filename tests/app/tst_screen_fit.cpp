@@ -1,24 +1,35 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "support/editor_session.h"
 #include "support/language_runs.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
+#include "widgets/number_edit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <list>
+
 // Every window and dialog fits the available area of a small screen with its buttons reachable.
 // The suite runs itself once per screen and language: 1366 x 768 at scale 1 and at scale 1.5 (a
-// laptop with a larger desktop scale), and 1920 x 1080 at scale 1.5, in Japanese and in English.
+// laptop with a larger desktop scale), the same screen less a desktop's 48-pixel panel (1366 x 720:
+// the test platform's screens have no panels), and 1920 x 1080 at scale 1.5, in Japanese and in
+// English.
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
@@ -41,6 +52,9 @@ namespace {
 constexpr int kTitleBarAllowance = 32;
 
 const char *const kScreenVariable = "ALDERVALE_TEST_SCREEN";
+
+// Another save, for the dialogs that take one from a file.
+const QString kOtherFile = QStringLiteral("other.srm");
 } // namespace
 
 void ScreenFitTest::initTestCase()
@@ -60,7 +74,7 @@ void ScreenFitTest::windowFits()
     // The dialogs are made to fit every screen here; the window, drawn at a fixed size, fits only where
     // its 515 logical pixels of height have room.
     if (m_window->frameGeometry().height() + kTitleBarAllowance > available().height() &&
-        qgetenv(kScreenVariable) == "1366x768" && qgetenv("QT_SCALE_FACTOR") == "1.5")
+        qgetenv(kScreenVariable).startsWith("1366x") && qgetenv("QT_SCALE_FACTOR") == "1.5")
         QSKIP(qPrintable(QStringLiteral("the window is %1 pixels tall on a screen of %2")
                              .arg(m_window->frameGeometry().height())
                              .arg(available().height())));
@@ -70,41 +84,79 @@ void ScreenFitTest::windowFits()
 
 void ScreenFitTest::dialogFits_data()
 {
-    QTest::addColumn<QString>("opener");
-    QTest::addColumn<QString>("dialog");
-    QTest::newRow("job levels") << "ButtonStatus3"
-                                << "TForm4";
-    QTest::newRow("equippable types") << "ButtonEqu6"
-                                      << "TForm6";
-    QTest::newRow("learned abilities") << "ButtonCmd5"
-                                       << "TForm7";
-    QTest::newRow("selection") << "ButtonEqu1"
-                               << "TForm5";
-    QTest::newRow("destinations") << "ButtonEx2"
-                                  << "TForm5";
-    QTest::newRow("learned magic") << "ButtonParty3"
-                                   << "TForm8";
-    QTest::newRow("chests") << "ButtonParty4"
-                            << "TForm3";
-    QTest::newRow("name entry") << "ButtonName1"
-                                << "TForm2";
-    QTest::newRow("about box") << "About1"
-                               << "TInfoForm";
+    QTest::addColumn<QStringList>(
+        "before"); // "edit": an unsaved edit; "change": another program rewrites the file
+    QTest::addColumn<QString>("opener");     // entry, button, the inventory list, "language", or none
+    QTest::addColumn<QString>("file");       // chosen in a file dialog that comes first
+    QTest::addColumn<QStringList>("modals"); // what comes up, in order: objectName, else the class
+
+    const QStringList none;
+    const auto row = [&](const char *tag, const QStringList &before, const char *opener,
+                         const QStringList &modals, const QString &file = QString()) {
+        QTest::newRow(tag) << before << QString::fromLatin1(opener) << file << modals;
+    };
+    row("job levels", none, "ButtonStatus3", {"TForm4"});
+    row("equippable types", none, "ButtonEqu6", {"TForm6"});
+    row("learned abilities", none, "ButtonCmd5", {"TForm7"});
+    row("selection", none, "ButtonEqu1", {"TForm5"});
+    row("selection with a count", none, "ListBoxParty", {"TForm5"});
+    row("destinations", none, "ButtonEx2", {"TForm5"});
+    row("learned magic", none, "ButtonParty3", {"TForm8"});
+    row("chests", none, "ButtonParty4", {"TForm3"});
+    row("name entry", none, "ButtonName1", {"TForm2"});
+    row("about box", none, "About1", {"TInfoForm"});
+    row("changes", {"edit"}, "Changes1", {"ChangesWindow"});
+    row("compare with a file", none, "Compare1", {"QFileDialog", "ChangesWindow"}, kOtherFile);
+    row("import from a file", none, "ImportSlot1", {"QFileDialog", "ImportSlotDialog"}, kOtherFile);
+    // A closed open dialog is answered with a warning.
+    row("open", none, "Open1", {"QFileDialog", "QMessageBox"});
+    row("save as", none, "SaveAs1", {"QFileDialog"});
+    // The questions, with their paths and details.
+    row("save the edits", {"edit"}, "Exit1", {"QMessageBox"});
+    row("overwrite a slot", none, "CopyTo2", {"QMessageBox"});
+    row("clear a slot", none, "ClearSlot1", {"QMessageBox"});
+    row("overwrite a changed file", {"edit", "change"}, "Save1", {"QMessageBox"});
+    row("reload a changed file", {"change"}, "", {"QMessageBox"});
+    row("language", none, "language", {"QMessageBox"});
 }
 
 void ScreenFitTest::dialogFits()
 {
+    QFETCH(QStringList, before);
     QFETCH(QString, opener);
-    QFETCH(QString, dialog);
+    QFETCH(QString, file);
+    QFETCH(QStringList, modals);
+
+    // A save deep in a folder of a long name, as emulators keep them: its path stands in questions.
+    const QString folder = m_dir.filePath(
+        QStringLiteral("saves/handheld-emulator/battery-saves-kept-since-the-first-playthrough"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = fixtures::writeFile(
+        m_dir, folder.mid(m_dir.path().size() + 1) + QStringLiteral("/fit.srm"), fixtures::sampleImage());
+    fixtures::writeFile(m_dir, kOtherFile, fixtures::sampleImage());
+    MainWindow window(m_dir.filePath(QStringLiteral("dialogs.ini")));
+    window.show();
+    window.openFile(path);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (before.contains(QLatin1String("edit"))) {
+        auto *field = window.findChild<NumberEdit *>(QStringLiteral("NumberEditStatus7"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("42"));
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
 
     const QRect room = available();
-    auto answer = support::answerNextModal([&](QWidget *modal) {
-        if (modal->objectName() != dialog)
-            support::reportModalProblem(QStringLiteral("opened %1").arg(modal->objectName()));
+    QStringList seen;
+    std::list<support::ModalAnswer> answers;
+    std::function<void(QWidget *)> check = [&](QWidget *modal) {
+        const QString name = modal->objectName().isEmpty() ? QLatin1String(modal->metaObject()->className())
+                                                           : modal->objectName();
+        seen << name;
         const QSize frame = modal->frameGeometry().size();
         if (frame.width() > room.width() || frame.height() + kTitleBarAllowance > room.height())
             support::reportModalProblem(QStringLiteral("%1 is %2x%3 on %4x%5")
-                                            .arg(dialog)
+                                            .arg(name)
                                             .arg(frame.width())
                                             .arg(frame.height())
                                             .arg(room.width())
@@ -117,15 +169,52 @@ void ScreenFitTest::dialogFits()
             const bool inScrolledPart = button->parentWidget() && button->parentWidget()->objectName() ==
                                                                       QLatin1String("qt_scrollarea_viewport");
             if (!modal->rect().contains(where) && !inScrolledPart)
-                support::reportModalProblem(QStringLiteral("button %1 is cut off").arg(button->text()));
+                support::reportModalProblem(
+                    QStringLiteral("%1: button %2 is cut off").arg(name, button->text()));
+        }
+        // Whatever comes up next is checked the same way.
+        answers.push_back(support::answerNextModal(check));
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        if (files && !file.isEmpty()) {
+            if (auto *fileName = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                fileName->setText(m_dir.filePath(file));
+            static_cast<QDialog *>(files)->accept();
+            return;
         }
         modal->close();
-    });
-    if (auto *action = m_window->findChild<QAction *>(opener))
+    };
+    answers.push_back(support::answerNextModal(check));
+
+    if (before.contains(QLatin1String("change"))) {
+        // Written beside it, then renamed over it, as another program saves.
+        QByteArray changed = fixtures::sampleImage();
+        changed[0x10] = char(changed[0x10] ^ 0x01);
+        fixtures::writeFile(m_dir, QStringLiteral("replacement.srm"), changed);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(m_dir.filePath(QStringLiteral("replacement.srm")), path));
+    }
+    if (opener == QLatin1String("language")) {
+        // The language that is not chosen.
+        auto *japanese = window.findChild<QAction *>(QStringLiteral("LanguageJapanese"));
+        (japanese->isChecked() ? window.findChild<QAction *>(QStringLiteral("LanguageEnglish")) : japanese)
+            ->trigger();
+    } else if (auto *list = window.findChild<QListWidget *>(opener)) {
+        window.findChild<QTabWidget *>(QStringLiteral("PageControl"))->setCurrentIndex(support::PartyPage);
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+    } else if (auto *action = window.findChild<QAction *>(opener)) {
         action->trigger();
-    else
-        m_window->findChild<QPushButton *>(opener)->click();
-    VERIFY_MODAL_ANSWERED(answer);
+    } else if (auto *button = window.findChild<QPushButton *>(opener)) {
+        button->click();
+    }
+    // Each modal answered cleanly; the answer armed after the last one waits for nothing.
+    for (auto answer = answers.begin(); answer != answers.end(); ++answer) {
+        if (!answer->answered() && seen.size() >= modals.size())
+            break;
+        VERIFY_MODAL_ANSWERED(*answer);
+    }
+    QCOMPARE(seen, modals);
 }
 
 void ScreenFitTest::qtTextsSpeakTheLanguage()
@@ -148,7 +237,11 @@ int main(int argc, char *argv[])
         const struct {
             const char *size;
             const char *scale;
-        } screens[] = {{"1366x768", "1"}, {"1366x768", "1.5"}, {"1920x1080", "1.5"}};
+        } screens[] = {{"1366x768", "1"},
+                       {"1366x768", "1.5"},
+                       {"1366x720", "1"},
+                       {"1366x720", "1.5"},
+                       {"1920x1080", "1.5"}};
         for (const char *language : {"ja", "en"}) {
             for (const auto &s : screens) {
                 QProcess run;

@@ -1,4 +1,5 @@
 #include "support/text_measure.h"
+#include "tables/battle_texts.h"
 #include "tables/name_tables.h"
 #include "tables/tsv_table.h"
 
@@ -153,6 +154,7 @@ private slots:
     void abilityListRowsMatchIdentifiers();
     void abilityEdges_data();
     void abilityEdges();
+    void learnedAbilityBoxesNameTheirAbilities();
     void placeSetsShareOneNameEach();
     void placesOutsideTheSetsAreUnknown();
     void placeEdges_data();
@@ -196,6 +198,7 @@ void NameTablesTest::itemTable()
         } else if (isItemPlaceholder(id)) {
             QCOMPARE(text, kPlaceholder);
         } else {
+            QVERIFY2(!tables::isPlaceholderItem(quint8(id)), label.constData());
             QVERIFY2(!text.isEmpty() && text != kEmpty && text != kPlaceholder, label.constData());
             QVERIFY2(text.trimmed() == text, label.constData());
             QVERIFY2(!names.contains(text), label.constData());
@@ -203,6 +206,7 @@ void NameTablesTest::itemTable()
         }
         const int bytes = support::shiftJisBytes(text);
         QVERIFY2(text.size() <= 9 && bytes >= 0 && bytes <= 18, label.constData());
+        QCOMPARE(tables::isPlaceholderItem(quint8(id)), isItemPlaceholder(id));
     }
     QCOMPARE(names.size(), 222);
 }
@@ -237,6 +241,7 @@ void NameTablesTest::abilityTable()
         const QString text = tables::abilityName(quint8(id));
         const QByteArray label = hexLabel(id);
         QCOMPARE(tables::isNamedAbility(quint8(id)), isNamedAbilityId(id));
+        QCOMPARE(tables::isPlaceholderAbility(quint8(id)), id == 0x24 || id == 0x27);
         if (!isNamedAbilityId(id)) {
             QVERIFY2(text.isEmpty(), label.constData());
             continue;
@@ -311,6 +316,24 @@ void NameTablesTest::abilityEdges()
     QFETCH(int, id);
     QFETCH(QString, text);
     QCOMPARE(tables::abilityName(quint8(id)), text);
+}
+
+// Each learned-ability box stands for an ability identifier; the placeholders' boxes carry their names.
+void NameTablesTest::learnedAbilityBoxesNameTheirAbilities()
+{
+    QList<int> placeholderBoxes;
+    for (int box = 0; box < tables::kLearnedAbilityCount; ++box) {
+        const int id = tables::learnedAbilityIdentifier(box);
+        QVERIFY2(tables::isNamedAbility(quint8(id)) && id != 0, qPrintable(QString::number(box)));
+        if (tables::isPlaceholderAbility(quint8(id))) {
+            placeholderBoxes << box;
+            QCOMPARE(tables::learnedAbilityCaption(box, tables::Language::Japanese),
+                     tables::abilityName(quint8(id), tables::Language::Japanese));
+        }
+    }
+    QCOMPARE(placeholderBoxes, (QList<int>{33, 36}));
+    QCOMPARE(tables::learnedAbilityIdentifier(-1), -1);
+    QCOMPARE(tables::learnedAbilityIdentifier(tables::kLearnedAbilityCount), -1);
 }
 
 // Every ID of a set gives the same name, and no two sets share a name.

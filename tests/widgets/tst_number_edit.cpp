@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
@@ -79,6 +81,8 @@ private slots:
     void shownTextIsTheStoredValue_data();
     void shownTextIsTheStoredValue();
     void leftEmptyShowsZero();
+    void emptiedFieldKeepsItsFocusAway_data();
+    void emptiedFieldKeepsItsFocusAway();
     void textSetByCodeIsHeld();
     void setValue_data();
     void setValue();
@@ -123,9 +127,8 @@ void NumberEditTest::madeAsEveryFieldOfTheEditor()
     QCOMPARE(m_edit->minimum(), 0);
     QCOMPARE(m_edit->maximum(), 255);
     QVERIFY(m_edit->alignment() & Qt::AlignRight);
-    // Left out of the Tab order, still focusable by mouse.
-    QVERIFY(!(m_edit->focusPolicy() & Qt::TabFocus));
-    QVERIFY(m_edit->focusPolicy() & Qt::ClickFocus);
+    // In the Tab order, and focusable by mouse.
+    QCOMPARE(m_edit->focusPolicy(), Qt::StrongFocus);
 }
 
 void NumberEditTest::typingIsFilteredAndHeld_data()
@@ -343,6 +346,51 @@ void NumberEditTest::leftEmptyShowsZero()
     QCOMPARE(m_edit->value(), 0);
     // ... and shows the 0 it stores once the user moves on.
     m_edit->clearFocus();
+    QCOMPARE(m_edit->text(), QStringLiteral("0"));
+}
+
+void NumberEditTest::emptiedFieldKeepsItsFocusAway_data()
+{
+    QTest::addColumn<bool>("popup"); // a popup menu rather than another window
+    QTest::newRow("another window is active") << false;
+    QTest::newRow("a popup menu is open") << true;
+}
+
+void NumberEditTest::emptiedFieldKeepsItsFocusAway()
+{
+    QFETCH(bool, popup);
+    auto *neighbour = new QLineEdit(m_window.get());
+    m_window->layout()->addWidget(neighbour);
+    m_edit->setText(QStringLiteral("12"));
+    m_edit->setFocus();
+    QTest::keyClick(m_edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_edit, Qt::Key_Backspace);
+
+    // The field is still its window's focus: the user types on into the empty text on coming back.
+    QWidget other;
+    QMenu menu(m_window.get());
+    menu.addAction(QStringLiteral("-"));
+    QWidget *away = popup ? static_cast<QWidget *>(&menu) : &other;
+    if (popup) {
+        menu.popup(m_edit->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    } else {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QCOMPARE(m_edit->text(), QString());
+    away->close();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_edit->hasFocus());
+    QCOMPARE(m_edit->text(), QString());
+    QTest::keyClick(m_edit, Qt::Key_5);
+    QCOMPARE(m_edit->text(), QStringLiteral("5"));
+
+    // Moving on to another control shows the 0 an emptied field stores.
+    QTest::keyClick(m_edit, Qt::Key_Backspace);
+    neighbour->setFocus(Qt::TabFocusReason);
     QCOMPARE(m_edit->text(), QStringLiteral("0"));
 }
 

@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/unused_marks.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
 #include "widgets/number_edit.h"
@@ -85,6 +86,8 @@ private slots:
 
     void designedState();
     void listsHoldTheTableTexts();
+    void placeholderRowsAreGreyed_data();
+    void placeholderRowsAreGreyed();
     void abilityRowGivesIdentifier_data();
     void abilityRowGivesIdentifier();
     void abilityIdentifierSelectsRow_data();
@@ -108,6 +111,8 @@ private slots:
     void filteredRowsKeepTheirEntries();
     void keyboardFindsAndTakesARow_data();
     void keyboardFindsAndTakesARow();
+    void returnInTheFilterTakesARowInSight_data();
+    void returnInTheFilterTakesARowInSight();
     void sizeIsRememberedBetweenUses();
 };
 
@@ -200,6 +205,35 @@ void SelectionDialogTest::listsHoldTheTableTexts()
         QCOMPARE(list->flow(), QListView::TopToBottom);
         QVERIFY(list->isWrapping());
     }
+}
+
+void SelectionDialogTest::placeholderRowsAreGreyed_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QList<int>>("unused"); // rows drawn greyed, with the tooltip
+    QTest::newRow("items") << int(List::Items) << rowRange(0x6F, 0x7F) + rowRange(0xD1, 0xDF);
+    QTest::newRow("abilities") << int(List::Abilities) << QList<int>{0x24, 0x27};
+    QTest::newRow("monsters") << int(List::Monsters) << QList<int>{};
+    QTest::newRow("destinations") << int(List::Destinations) << QList<int>{};
+}
+
+void SelectionDialogTest::placeholderRowsAreGreyed()
+{
+    QFETCH(int, list);
+    QFETCH(QList<int>, unused);
+
+    SelectionDialog dialog;
+    dialog.showList(List(list));
+    FIND_CHILD(shown, QListWidget, &dialog, QLatin1String(listName(List(list))));
+    QList<int> greyed;
+    for (int row = 0; row < shown->count(); ++row) {
+        const QString mark = support::unusedMark(shown->item(row));
+        if (!mark.isEmpty()) {
+            QCOMPARE(mark, QStringLiteral("ゲームでは使われない項目"));
+            greyed << row;
+        }
+    }
+    QCOMPARE(greyed, unused);
 }
 
 void SelectionDialogTest::abilityRowGivesIdentifier_data()
@@ -609,6 +643,75 @@ void SelectionDialogTest::keyboardFindsAndTakesARow()
     QCOMPARE(focusAtOpen, QStringLiteral("EditFilter"));
     QCOMPARE(focusAfterDown, QLatin1String(listName(List(list))));
     QCOMPARE(result, std::optional<int>(chosen));
+}
+
+void SelectionDialogTest::returnInTheFilterTakesARowInSight_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("typed");      // into the filter
+    QTest::addColumn<QString>("identifier"); // then into the identifier field, if any
+    QTest::addColumn<QString>("more");       // then into the filter again
+    QTest::addColumn<int>("chosen");         // -1: Return left the dialog open
+
+    const int items = int(List::Items);
+    QTest::newRow("the selected row") << items << "霧断"
+                                      << ""
+                                      << "" << 0x2E;
+    QTest::newRow("a typed identifier the filter hides") << items << "丸"
+                                                         << "07"
+                                                         << "" << 0x2B;
+    QTest::newRow("no row in sight") << items << "存在しない名前"
+                                     << ""
+                                     << "" << -1;
+    QTest::newRow("the filter hides the row it chose") << items << "丸"
+                                                       << ""
+                                                       << "存在" << -1;
+    QTest::newRow("a destination the filter hides") << int(List::Destinations) << "地下迷宮"
+                                                    << ""
+                                                    << "存在しない" << -1;
+    QTest::newRow("a destination in sight") << int(List::Destinations) << "風鳴き"
+                                            << ""
+                                            << "" << 5;
+}
+
+void SelectionDialogTest::returnInTheFilterTakesARowInSight()
+{
+    QFETCH(int, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, identifier);
+    QFETCH(QString, more);
+    QFETCH(int, chosen);
+
+    bool leftOpen = false;
+    auto answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
+        auto *filter = support::findChildNamed<QLineEdit>(dialog, QStringLiteral("EditFilter"));
+        auto *field = support::findChildNamed<NumberEdit>(dialog, QStringLiteral("NumberEdit1"));
+        if (!filter || !field) {
+            support::reportModalProblem(QStringLiteral("no filter or identifier field"));
+            return;
+        }
+        typeInto(filter, typed);
+        if (!identifier.isEmpty()) {
+            field->setFocus();
+            field->selectAll();
+            typeInto(field, identifier);
+            filter->setFocus();
+        }
+        typeInto(filter, more);
+        QTest::keyClick(filter, Qt::Key_Return);
+        leftOpen = dialog->isVisible();
+        if (leftOpen)
+            support::press(dialog, QStringLiteral("Button1"));
+    });
+    std::optional<int> result;
+    if (List(list) == List::Destinations)
+        result = SelectionDialog::chooseDestination(nullptr, QStringLiteral("位置"), true);
+    else if (const auto taken =
+                 SelectionDialog::chooseIdentifier(nullptr, List(list), QStringLiteral("選択"), 0x07, true))
+        result = *taken;
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(leftOpen, chosen < 0);
+    QCOMPARE(result, chosen < 0 ? std::nullopt : std::optional<int>(chosen));
 }
 
 void SelectionDialogTest::sizeIsRememberedBetweenUses()

@@ -8,6 +8,7 @@
 #include "pages/character/status_section.h"
 #include "save/character_record.h"
 #include "save/learned_abilities.h"
+#include "widgets/tab_order.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -114,6 +115,7 @@ CharacterPage::CharacterPage(SaveDocument *document, QWidget *parent) : EditorPa
     bottom->addLayout(groups);
     bottom->addLayout(rest, 1);
     page->addLayout(bottom, 1);
+    setTabOrderAsLaidOut(this);
 }
 
 std::span<const save::layout::Range> CharacterPage::revertRanges() const

@@ -5,12 +5,14 @@
 #include "tables/game_texts.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/push_button.h"
+#include "widgets/screen_fit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 // Caption of each category's box; a few categories are named after the job that wears them.
@@ -63,22 +65,36 @@ EquippableTypesDialog::EquippableTypesDialog(const SaveDocument *document, QWidg
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(tr("装備可能"));
 
-    auto *grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    auto *boxes = new QWidget(this);
+    auto *grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
     for (int k = 0; k < save::kEquippableTypeCount; ++k) {
-        auto *box = new QCheckBox(captionOf(kCategories[k]), this);
+        auto *box = new QCheckBox(captionOf(kCategories[k]), boxes);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
         m_boxes[k] = box;
         const bool left = k < kLeftColumnRows;
         grid->addWidget(box, left ? k : k - kLeftColumnRows, left ? 0 : 1);
     }
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(boxes);
 
+    // The buttons stand below the shorter right column, beside the last boxes of the left one.
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));
     QPushButton *all = makePushButton(QStringLiteral("Button1"), tr("全て"), this);
     buttons->insertWidget(1, all);
     const int rightRows = save::kEquippableTypeCount - kLeftColumnRows;
     grid->addLayout(buttons, rightRows, 1, kLeftColumnRows - rightRows, 1, Qt::AlignBottom);
+    if (!fitsScreen(this)) {
+        // A screen too low for the boxes: they scroll, and the buttons stay in view beneath them.
+        grid->removeItem(buttons);
+        layout->removeWidget(boxes);
+        auto *area = new ScreenFittingArea(boxes, this);
+        layout->addWidget(area);
+        layout->addLayout(buttons);
+        area->fitDialog(this);
+    }
 
     connect(all, &QPushButton::clicked, this, &EquippableTypesDialog::checkAll);
 

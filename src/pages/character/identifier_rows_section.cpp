@@ -5,6 +5,7 @@
 #include "tables/name_tables.h"
 #include "widgets/group_grid.h"
 #include "widgets/text_cells.h"
+#include "widgets/unused_entries.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -116,10 +117,27 @@ bool IdentifierRowsSection::reveal(const schema::Leaf &leaf)
     return false;
 }
 
+bool IdentifierRowsSection::isUnused(quint8 identifier) const
+{
+    switch (m_shape.list) {
+    case SelectionDialog::List::Items:
+        return tables::isPlaceholderItem(identifier);
+    case SelectionDialog::List::Abilities:
+        return tables::isPlaceholderAbility(identifier);
+    case SelectionDialog::List::Monsters:
+    case SelectionDialog::List::Destinations:
+        break;
+    }
+    return false;
+}
+
 void IdentifierRowsSection::fill()
 {
-    for (int row = 0; row < int(m_rows.size()); ++row)
-        m_labels[size_t(row)]->setText(nameOf(identifier(row)));
+    for (int row = 0; row < int(m_rows.size()); ++row) {
+        const quint8 shown = identifier(row);
+        m_labels[size_t(row)]->setText(nameOf(shown));
+        showAsUnusedEntry(m_labels[size_t(row)], isUnused(shown));
+    }
 }
 
 void IdentifierRowsSection::choose(int row)

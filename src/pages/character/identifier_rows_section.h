@@ -54,6 +54,8 @@ private:
     QPushButton *makeRow(int row, QWidget *parent);
     void choose(int row);
     QString nameOf(quint8 identifier) const;
+    // Whether the identifier is one of its table's placeholders.
+    bool isUnused(quint8 identifier) const;
     quint8 identifier(int row) const;
 
     IdentifierRowsShape m_shape;

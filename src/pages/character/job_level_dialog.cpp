@@ -77,8 +77,8 @@ JobLevelDialog::JobLevelDialog(const SaveDocument *document, QWidget *parent)
     }
     layout->addLayout(grid);
 
-    // Made in the order they stand, which is the Tab order: the dialog opens with the focus on JLVMAX,
-    // not on キャンセル, so that Return confirms it.
+    // Made in the order they stand, which is the Tab order after the fields: the dialog opens with the
+    // focus on the first field, and Return there confirms it.
     QPushButton *levelMax = makePushButton(QStringLiteral("Button1"), QStringLiteral("JLVMAX"), this);
     QPushButton *apMax = makePushButton(QStringLiteral("Button4"), QStringLiteral("APMAX"), this);
     QHBoxLayout *buttons = makeOkCancelRow(this, QStringLiteral("Button2"), QStringLiteral("Button3"));

@@ -4,10 +4,13 @@
 #include "pages/document_dialog.h"
 #include "pages/number_fields.h"
 #include "tables/game_texts.h"
+#include "tables/name_tables.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/number_edit.h"
 #include "widgets/push_button.h"
 #include "widgets/screen_fit.h"
+#include "widgets/tab_order.h"
+#include "widgets/unused_entries.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kColumns = 4;
@@ -42,8 +47,7 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k) {
         auto *box = new QCheckBox(tables::learnedAbilityCaption(k), this);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
-        // Every change of a box, by the user or by a button, recounts.
-        connect(box, &QCheckBox::toggled, this, &LearnedAbilitiesDialog::recount);
+        showAsUnusedEntry(box, tables::isPlaceholderAbility(quint8(tables::learnedAbilityIdentifier(k))));
         m_boxes[k] = box;
         grid->addWidget(box, k % kRowsPerColumn, k / kRowsPerColumn);
     }
@@ -70,18 +74,26 @@ LearnedAbilitiesDialog::LearnedAbilitiesDialog(const SaveDocument *document, QWi
     layout->addLayout(bottom);
 
     area->fitDialog(this);
+    // Tab as the bottom row reads: the count, "全て", "適正化", then キャンセル and OK.
+    chainTabOrder({m_boxes.back(), m_count, all, tidy, findChild<QPushButton *>(QStringLiteral("Button3")),
+                   findChild<QPushButton *>(QStringLiteral("Button4"))});
     connect(all, &QPushButton::clicked, this, &LearnedAbilitiesDialog::toggleAll);
     connect(tidy, &QPushButton::clicked, this, &LearnedAbilitiesDialog::tidyUp);
 
-    // The stored count shows only while no box is checked: each check recounts.
+    // The stored count shows only while no box is checked; with boxes checked, their number.
     const save::ConstSlot slot = document->workingSlot();
     const int character = document->currentCharacter();
     m_count->setValue(save::readLearnedAbilityCount(slot, character));
     const save::LearnedAbilities learned = save::readLearnedAbilities(slot, character);
-    for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k) {
-        if (learned[k])
-            m_boxes[k]->setChecked(true);
-    }
+    for (int k = 0; k < save::kLearnedAbilityFlagCount; ++k)
+        m_boxes[k]->setChecked(learned[k]);
+    if (std::find(learned.begin(), learned.end(), true) != learned.end())
+        recount();
+    // From here on every change of a box, by the user or by a button, recounts, and a count that
+    // changes, recounted or typed, is the user's: until then OK keeps the stored byte.
+    for (QCheckBox *box : m_boxes)
+        connect(box, &QCheckBox::toggled, this, &LearnedAbilitiesDialog::recount);
+    connect(m_count, &NumberEdit::valueChanged, this, [this] { m_countEdited = true; });
 }
 
 save::LearnedAbilities LearnedAbilitiesDialog::abilities() const
@@ -102,8 +114,10 @@ void LearnedAbilitiesDialog::writeTo(SaveDocument *document) const
     const int character = document->currentCharacter();
     const save::LearnedAbilities chosen = abilities();
     const quint8 chosenCount = quint8(count());
+    const bool countEdited = m_countEdited;
     document->edit(windowTitle(), [&](save::Slot slot) {
-        save::writeLearnedAbilityCount(slot, character, chosenCount);
+        if (countEdited)
+            save::writeLearnedAbilityCount(slot, character, chosenCount);
         save::writeLearnedAbilities(slot, character, chosen);
     });
 }

@@ -22,7 +22,7 @@ public:
 
     save::LearnedAbilities abilities() const;
     int count() const;
-    // Writes the count and the boxes into the current character of the working image.
+    // Writes the boxes, and the count once it changed, into the current character of the working image.
     void writeTo(SaveDocument *document) const;
 
     // Shows the dialog for the current character and writes on OK; true when it was accepted.
@@ -35,4 +35,6 @@ private:
 
     std::array<QCheckBox *, save::kLearnedAbilityFlagCount> m_boxes{};
     NumberEdit *m_count = nullptr;
+    // Whether the count changed since the dialog opened, by a recount or by typing.
+    bool m_countEdited = false;
 };

@@ -8,6 +8,7 @@
 #include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
 #include "widgets/text_cells.h"
+#include "widgets/unused_entries.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -125,12 +126,15 @@ void InventorySection::fill()
             if (item->text() == text)
                 continue;
             item->setText(text);
+            // A placeholder's name differs from every other, so its look changes with the text.
+            showAsUnusedEntry(item, tables::isPlaceholderItem(entry.item));
             first = first < 0 ? position : first;
             last = position;
         }
     }
     if (first >= 0)
-        emit model->dataChanged(model->index(first, 0), model->index(last, 0), {Qt::DisplayRole});
+        emit model->dataChanged(model->index(first, 0), model->index(last, 0),
+                                {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
 }
 
 bool InventorySection::eventFilter(QObject *watched, QEvent *event)

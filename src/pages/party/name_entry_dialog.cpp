@@ -83,6 +83,9 @@ QString NameEntryDialog::previewText() const
 
 void NameEntryDialog::writeTo(SaveDocument *document, int hero) const
 {
+    // OK on an untouched chart is no new name: the stored one stays.
+    if (!hasEntry())
+        return;
     const QByteArray entered = codes();
     document->edit(windowTitle(), [&](save::Slot slot) { save::writeNameField(slot, hero, entered); });
 }
@@ -90,7 +93,7 @@ void NameEntryDialog::writeTo(SaveDocument *document, int hero) const
 std::optional<QString> NameEntryDialog::run(QWidget *parent, SaveDocument *document, int hero)
 {
     NameEntryDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !dialog.hasEntry())
         return std::nullopt;
     dialog.writeTo(document, hero);
     return dialog.previewText();

@@ -7,6 +7,7 @@
 #include "widgets/text_cells.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -60,21 +61,21 @@ PartyListsSection::PartyListsSection(SaveDocument *document, QWidget *parent)
     QPushButton *allKeyItems = makeRowButton(QStringLiteral("ButtonParty2"), tr("全て"), this);
     connect(allJobs, &QPushButton::clicked, this, [this] { m_jobs.cycle(); });
     connect(allKeyItems, &QPushButton::clicked, this, [this] { m_keyItems.cycle(); });
-    // Tab reaches each "全て" before its list, in the order they stand.
-    setTabOrder(allJobs, m_jobs.list());
-    setTabOrder(m_jobs.list(), allKeyItems);
-    setTabOrder(allKeyItems, m_keyItems.list());
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(1);
-    grid->addWidget(new QLabel(schema::property("learned_jobs[]").caption(), this), 0, 0);
-    grid->addWidget(allJobs, 0, 1, Qt::AlignRight);
-    grid->addWidget(m_jobs.list(), 1, 0, 1, 2);
-    grid->addWidget(new QLabel(schema::property("key_items[]").caption(), this), 0, 2);
-    grid->addWidget(allKeyItems, 0, 3, Qt::AlignRight);
-    grid->addWidget(m_keyItems.list(), 1, 2, 1, 2);
-    grid->setRowStretch(2, 1);
+    // A column per list, its caption and "全て" above it: Tab reaches each "全て" before its list.
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    const auto addColumn = [this, columns](const char *key, QPushButton *all, CheckList *list) {
+        auto *column = new QGridLayout;
+        column->setVerticalSpacing(1);
+        column->addWidget(new QLabel(schema::property(key).caption(), this), 0, 0);
+        column->addWidget(all, 0, 1, Qt::AlignRight);
+        column->addWidget(list, 1, 0, 1, 2);
+        column->setRowStretch(2, 1);
+        columns->addLayout(column);
+    };
+    addColumn("learned_jobs[]", allJobs, m_jobs.list());
+    addColumn("key_items[]", allKeyItems, m_keyItems.list());
 }
 
 bool PartyListsSection::shows(int begin, int end) const

@@ -5,6 +5,7 @@
 #include "pages/party/magic_chest_section.h"
 #include "pages/party/names_section.h"
 #include "pages/party/party_lists_section.h"
+#include "widgets/tab_order.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -45,6 +46,7 @@ PartyPage::PartyPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
     page->setSpacing(6);
     page->addLayout(upper, 1);
     page->addLayout(lower);
+    setTabOrderAsLaidOut(this);
 }
 
 std::span<const save::layout::Range> PartyPage::revertRanges() const

@@ -9,6 +9,7 @@
 #include "save/slot_layout.h"
 #include "save/world_flags.h"
 #include "widgets/group_grid.h"
+#include "widgets/tab_order.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -95,6 +96,7 @@ WorldPage::WorldPage(SaveDocument *document, QWidget *parent) : EditorPage(docum
     page->addWidget(m_timer, 0, Qt::AlignLeft);
     // The revert-all button sits over the lower right corner.
     page->addStretch(1);
+    setTabOrderAsLaidOut(this);
 }
 
 std::span<const save::layout::Range> WorldPage::revertRanges() const

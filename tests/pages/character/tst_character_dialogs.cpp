@@ -5,9 +5,11 @@
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
+#include "support/unused_marks.h"
 #include "tables/game_texts.h"
 #include "widgets/number_edit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -150,6 +152,8 @@ private slots:
     void learnedAbilitiesReadAndWriteTheirBits_data();
     void learnedAbilitiesReadAndWriteTheirBits();
     void learnedAbilityButtonsRecount();
+    void learnedAbilityChangeWritesTheRecount();
+    void learnedAbilityPlaceholdersAreGreyed();
 
     void jobLevelsReadAndWriteTheirWords();
     void jobMaximaFillLevelsAndAp();
@@ -267,9 +271,11 @@ void CharacterDialogsTest::learnedAbilitiesReadAndWriteTheirBits_data()
         return result;
     };
 
+    // OK without a change writes nothing: the count byte keeps what the file held, whatever the field
+    // shows, and so do the bits without a box.
     QTest::newRow("nothing learned keeps the stored count")
         << 0 << zeros << 12 << QList<int>{} << 12 << zeros;
-    QTest::newRow("one box replaces the stored count")
+    QTest::newRow("one box shows its count")
         << 1 << withBytes({{1, 0x80}}) << 12 << QList<int>{7} << 1 << withBytes({{1, 0x80}});
     QTest::newRow("first byte and the reversed byte")
         << 2 << withBytes({{0, 0xFF}, {5, 0xFF}}) << 0 << QList<int>{1, 2, 3, 4, 5, 6, 39, 40, 41} << 9
@@ -318,11 +324,12 @@ void CharacterDialogsTest::learnedAbilitiesReadAndWriteTheirBits()
     }));
     QCOMPARE(shown, checked);
     QCOMPARE(count, shownCount);
+    QVERIFY(!m_session->control<QAction>(QStringLiteral("Undo1"))->isEnabled());
 
     const QByteArray file = saveAndReadBack();
     QCOMPARE(bytesAt(file, abilityBitsOffset(character), 18).toHex(), written.toHex());
     QCOMPARE(bytesAt(file, abilityBitsOffset(character) + 18, 2).toHex(), QByteArray("5aa5"));
-    QCOMPARE(int(byteAt(file, abilityCountOffset(character))), shownCount);
+    QCOMPARE(int(byteAt(file, abilityCountOffset(character))), storedCount);
     // Only the shown character's count and bits change.
     for (int other = 0; other < 4; ++other) {
         if (other == character)
@@ -367,6 +374,38 @@ void CharacterDialogsTest::learnedAbilityButtonsRecount()
     // without a box stay set as the file had them.
     QCOMPARE(bytesAt(file, abilityBitsOffset(2), 18).toHex(),
              QByteArray("4dfffffbe9ffffffffffffffffffffffffff"));
+}
+
+void CharacterDialogsTest::learnedAbilityChangeWritesTheRecount()
+{
+    QByteArray image = fixtures::makeImage();
+    setBytesAt(image, abilityBitsOffset(1), QByteArray::fromHex("0080") + QByteArray(18, '\0'));
+    setByteAt(image, abilityCountOffset(1), 12);
+    QVERIFY(openImage(image, 1));
+
+    QVERIFY(openDialogWith(QStringLiteral("ButtonCmd5"), [&](QWidget *dialog) {
+        support::press(dialog, QStringLiteral("CheckBox1"));
+        support::press(dialog, QStringLiteral("Button4"));
+    }));
+    const QByteArray file = saveAndReadBack();
+    QCOMPARE(int(byteAt(file, abilityCountOffset(1))), 2);
+    QCOMPARE(bytesAt(file, abilityBitsOffset(1), 2).toHex(), QByteArray("8080"));
+}
+
+void CharacterDialogsTest::learnedAbilityPlaceholdersAreGreyed()
+{
+    QVERIFY(openImage(fixtures::makeImage(), 0));
+    QStringList greyed;
+    QVERIFY(openDialogWith(QStringLiteral("ButtonCmd5"), [&](QWidget *dialog) {
+        for (const QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+            const QString mark = support::unusedMark(box);
+            if (!mark.isEmpty())
+                greyed << QStringLiteral("%1 %2: %3").arg(box->objectName(), box->text(), mark);
+        }
+        support::press(dialog, QStringLiteral("Button3"));
+    }));
+    QCOMPARE(greyed, (QStringList{"CheckBox34 だみい01: ゲームでは使われない項目",
+                                  "CheckBox37 だみい02: ゲームでは使われない項目"}));
 }
 
 // --- Job levels ---------------------------------------------------------------------------------

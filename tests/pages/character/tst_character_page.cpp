@@ -4,6 +4,7 @@
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
+#include "support/unused_marks.h"
 #include "tables/name_tables.h"
 #include "widgets/number_edit.h"
 #include "widgets/selection_dialog.h"
@@ -139,6 +140,7 @@ private slots:
     void commandsAreWrittenAtOnce_data();
     void commandsAreWrittenAtOnce();
     void capturedMonsterIsWrittenAndReleased();
+    void placeholderNamesAreGreyed();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void doubleClickConfirmsOnlyWhenChosen_data();
@@ -822,6 +824,39 @@ void CharacterPageTest::commandsAreWrittenAtOnce()
     QCOMPARE(control<QLabel>(QStringLiteral("LabelCmd%1").arg(command))->text(),
              tables::abilityName(quint8(ability)));
     QCOMPARE(byteAt(saveAndReadBack(), offset), quint8(ability));
+}
+
+// An item or ability that stands for nothing keeps the table's name, greyed with a tooltip, in its label
+// and in the selection dialog's list.
+void CharacterPageTest::placeholderNamesAreGreyed()
+{
+    const QString unused = QStringLiteral("ゲームでは使われない項目");
+    QByteArray image = makeParty();
+    setByteAt(image, at(0, 0x13), 0x70); // right hand
+    setByteAt(image, at(0, 0x14), 0x02); // left hand
+    setByteAt(image, at(0, 0x16), 0x24); // first command
+    setByteAt(image, at(0, 0x17), 0x05); // second command
+    QVERIFY(open(image));
+    const auto mark = [this](const char *name) { return support::unusedMark(control<QLabel>(name)); };
+    QCOMPARE(control<QLabel>("LabelEqu1")->text(), QStringLiteral("アイテム００００"));
+    QCOMPARE(control<QLabel>("LabelCmd1")->text(), QStringLiteral("だみい01"));
+    QCOMPARE(mark("LabelEqu1"), unused);
+    QCOMPARE(mark("LabelEqu2"), QString());
+    QCOMPARE(mark("LabelCmd1"), unused);
+    QCOMPARE(mark("LabelCmd2"), QString());
+
+    QStringList rowMarks;
+    QVERIFY(choose(QStringLiteral("ButtonEqu1"), [&](SelectionDialog *dialog) {
+        FIND_CHILD(items, QListWidget, dialog, QStringLiteral("ListBox2"));
+        for (int row : {0x6E, 0x6F, 0x7F, 0x80, 0xD1, 0xDF, 0xE0})
+            rowMarks << support::unusedMark(items->item(row));
+        support::clickRow(items, 0x0D);
+        support::press(dialog, QStringLiteral("Button2"));
+    }));
+    QCOMPARE(rowMarks, (QStringList{QString(), unused, unused, QString(), unused, unused, QString()}));
+    // A real item chosen: drawn as every other.
+    QCOMPARE(mark("LabelEqu1"), QString());
+    QCOMPARE(control<QLabel>("LabelEqu1")->text(), tables::itemName(0x0D));
 }
 
 void CharacterPageTest::capturedMonsterIsWrittenAndReleased()

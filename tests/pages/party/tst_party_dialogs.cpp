@@ -9,6 +9,7 @@
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,8 @@ private slots:
     void chestAllToggles();
 
     void nameEntryWritesTheCodes();
+    void nameEntryWithoutEntryKeepsTheName_data();
+    void nameEntryWithoutEntryKeepsTheName();
     void nameEntryLimitsAndTakesBack();
     void nameEntryChartHasEveryCode();
 
@@ -364,12 +367,45 @@ void PartyDialogsTest::nameEntryWritesTheCodes()
     QVERIFY(m_session->trigger("N21"));
     QVERIFY(m_session->trigger("N11"));
     QCOMPARE(label->text(), QStringLiteral("ハ ・・   "));
+}
 
-    // OK with nothing entered: six blanks, an all-space label.
-    QVERIFY(m_session->answer<NameEntryDialog>(
-        "ButtonName5", [](NameEntryDialog *dialog) { support::press(dialog, QStringLiteral("Button218")); }));
-    QCOMPARE(bytesAt(m_session->working(), 0x4A8, 6), QByteArray(6, '\xFF'));
-    QCOMPARE(m_session->control<QLabel>("LabelName10")->text(), QString());
+void PartyDialogsTest::nameEntryWithoutEntryKeepsTheName_data()
+{
+    QTest::addColumn<QStringList>("pressed"); // chart captions; "<" is 1文字戻る
+    QTest::addColumn<bool>("written");        // whether six blanks replace the stored name
+    QTest::addColumn<QString>("label");       // what the label shows after OK; empty: as before
+
+    QTest::newRow("nothing entered") << QStringList{} << false << QString();
+    QTest::newRow("entered, then taken back") << QStringList{"あ", "<"} << false << QString();
+    QTest::newRow("one blank on purpose") << QStringList{"(空白)"} << true << QStringLiteral("　");
+    QTest::newRow("six blanks") << QStringList(6, QStringLiteral("(空白)")) << true << QString(6, u'　');
+}
+
+void PartyDialogsTest::nameEntryWithoutEntryKeepsTheName()
+{
+    QFETCH(QStringList, pressed);
+    QFETCH(bool, written);
+    QFETCH(QString, label);
+
+    const QByteArray image = fixtures::makePartyPageImage();
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *shown = m_session->control<QLabel>("LabelName10");
+    const QString before = shown->text();
+    QVERIFY(!before.trimmed().isEmpty());
+    QVERIFY(m_session->answer<NameEntryDialog>("ButtonName5", [&](NameEntryDialog *dialog) {
+        for (const QString &caption : pressed) {
+            if (caption == QLatin1String("<"))
+                support::press(dialog, QStringLiteral("Button216"));
+            else
+                pressChart(dialog, caption);
+        }
+        support::press(dialog, QStringLiteral("Button218"));
+    }));
+    QCOMPARE(shown->text(), written ? label : before);
+    QCOMPARE(m_session->control<QAction>("Undo1")->isEnabled(), written);
+    const QByteArray saved = m_session->saveAndReadBack();
+    QCOMPARE(bytesAt(saved, 0x4A8, 6).toHex(),
+             (written ? QByteArray(6, '\xFF') : bytesAt(image, 0x4A8, 6)).toHex());
 }
 
 void PartyDialogsTest::nameEntryLimitsAndTakesBack()

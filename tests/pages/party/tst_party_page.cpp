@@ -3,6 +3,7 @@
 #include "support/page_images.h"
 #include "support/slot_bytes.h"
 #include "support/test_support.h"
+#include "support/unused_marks.h"
 #include "tables/character_codes.h"
 #include "tables/game_texts.h"
 #include "tables/name_tables.h"
@@ -57,6 +58,7 @@ private slots:
     void unchangedSaveKeepsTheSlot();
 
     void inventoryLines();
+    void placeholderLinesAreGreyed();
     void fillWithZeroDoesNothing();
     void fillThenTidyLeavesTheGaps();
     void tidyClearsByItemOrCount_data();
@@ -183,6 +185,34 @@ void PartyPageTest::inventoryLines()
     QCOMPARE(list->item(1)->text(), QStringLiteral("（空白）:3個"));
     QCOMPARE(list->item(2)->text(), line(0x20, 12));
     QCOMPARE(list->item(3)->text(), line(0x01, 0));
+}
+
+// An item that stands for nothing keeps the table's name, greyed with a tooltip, as long as the line
+// holds it.
+void PartyPageTest::placeholderLinesAreGreyed()
+{
+    const QString unused = QStringLiteral("ゲームでは使われない項目");
+    QByteArray image = fixtures::makePartyPageImage();
+    setBytesAt(image, 0x140, QByteArray("\x70\xDF\xE0\x6E", 4));
+    setBytesAt(image, 0x240, QByteArray("\x02\x00\x05\x01", 4));
+    QVERIFY(m_session->open(image, support::PartyPage));
+    auto *list = m_session->control<QListWidget>("ListBoxParty");
+    QCOMPARE(list->item(0)->text(), line(0x70, 2));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("アイテム００００:2個"));
+    QCOMPARE(support::unusedMark(list->item(0)), unused);
+    QCOMPARE(support::unusedMark(list->item(1)), unused);
+    QCOMPARE(support::unusedMark(list->item(2)), QString());
+    QCOMPARE(support::unusedMark(list->item(3)), QString());
+
+    // Another item on the line: drawn as every other.
+    support::ModalAnswer answer = support::answerNextDialog<SelectionDialog>([](SelectionDialog *dialog) {
+        dialog->setIdentifier(0xE1);
+        support::press(dialog, QStringLiteral("Button2"));
+    });
+    support::doubleClickRow(list, 0);
+    VERIFY_MODAL_ANSWERED(answer);
+    QCOMPARE(list->item(0)->text(), line(0xE1, 2));
+    QCOMPARE(support::unusedMark(list->item(0)), QString());
 }
 
 void PartyPageTest::fillWithZeroDoesNothing()
