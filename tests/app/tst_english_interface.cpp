@@ -173,10 +173,9 @@ void EnglishInterfaceTest::wholeWindowSpeaksEnglish()
     if (state == QLatin1String("open")) {
         QVERIFY(open(session));
     } else if (state == QLatin1String("noSave")) {
-        auto warning = support::pressOkOnNextMessageBox();
         session.window()->openFile(
             fixtures::writeFile(session.folder(), QStringLiteral("empty.srm"), fixtures::makeImage(0)));
-        VERIFY_MODAL_ANSWERED(warning);
+        QVERIFY(!session.window()->hasWarned());
     }
     const QStringList japanese = japaneseTexts(session.window());
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));

@@ -210,7 +210,7 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo_data()
          "ファイルを選んでください"},
         {"Cannot open file %1: it is too large (16 MiB at most).",
          "The file has 16777217 bytes, far too many for a save. Choose the .srm file an emulator wrote."});
-    row("no save in any slot", "noSave",
+    row("no save in a file to import from", "noSave",
         {"セーブデータがありません",
          "4つのスロットのどれにもセーブデータの印がありません。ゲームでセーブしたあとに"
          "エミュレーターが書き出した .srm ファイルを選んでください"},
@@ -316,6 +316,8 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
             QSKIP("root may not take another user's id here");
         if (is("dropped"))
             drop(window, path + QStringLiteral(".txt"));
+        else if (is("noSave")) // such a file opens; only a save to take from it must hold one
+            window.importSlotFrom(path);
         else if (!is("remembered"))
             window.openFile(path);
         player.reset();
