@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QUndoStack;
+class SaveDocument;
 
 // A small tool window beside the editor listing the steps of the edit history; choosing a step goes
 // back or forward to it. Closing it announces closed(), so the menu entry that shows it follows.
@@ -10,7 +10,7 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    HistoryWindow(QUndoStack *stack, QWidget *parent);
+    HistoryWindow(SaveDocument *document, QWidget *parent);
 
 signals:
     void closed();

@@ -185,11 +185,12 @@ void MainWindow::connectHistory()
     };
     connect(stack, &QUndoStack::canUndoChanged, m_menus.undo, &QAction::setEnabled);
     connect(stack, &QUndoStack::canRedoChanged, m_menus.redo, &QAction::setEnabled);
-    connect(stack, &QUndoStack::undoTextChanged, this, [this, named](const QString &step) {
-        m_menus.undo->setText(named(MainMenus::tr("元に戻す"), step));
-    });
-    connect(stack, &QUndoStack::redoTextChanged, this, [this, named](const QString &step) {
-        m_menus.redo->setText(named(MainMenus::tr("やり直し"), step));
+    // Steps are named when asked for (stepText), so the names follow the stack's index.
+    connect(stack, &QUndoStack::indexChanged, this, [this, stack, named](int index) {
+        m_menus.undo->setText(
+            named(MainMenus::tr("元に戻す"), index > 0 ? m_document->stepText(index - 1) : QString()));
+        m_menus.redo->setText(named(MainMenus::tr("やり直し"),
+                                    index < stack->count() ? m_document->stepText(index) : QString()));
     });
     connect(m_document, &SaveDocument::stepLocationRequested, this, &MainWindow::showStepLocation);
     // There, the control of what changed is pointed out.
@@ -220,7 +221,7 @@ void MainWindow::showHistory(bool show)
         return;
     }
     if (!m_history) {
-        m_history = new HistoryWindow(m_document->undoStack(), this);
+        m_history = new HistoryWindow(m_document, this);
         connect(m_history, &HistoryWindow::closed, m_menus.history,
                 [this] { m_menus.history->setChecked(false); });
         // Beside the editor, where it hides nothing, as far as the screen has room.

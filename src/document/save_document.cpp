@@ -84,13 +84,6 @@ public:
         setObsolete(before == after);
         m_document->m_typingStep = isObsolete() ? nullptr : this;
         m_document->m_mergedStep = true;
-        if (!isObsolete()) {
-            // Named anew from the value before the first keystroke to the one typed now.
-            QByteArray slotBefore(now, save::layout::kSlotSize);
-            slotBefore.replace(from, to - from, before);
-            setText(stepName(QString(), m_slot, save::ConstSlot(slotBefore, 0),
-                             m_document->m_working.slot(m_slot), from, to));
-        }
         return true;
     }
 
@@ -194,12 +187,9 @@ bool SaveDocument::edit(const QString &name, const std::function<void(save::Slot
     while (before[size_t(end - 1)] == after[end - 1])
         --end;
 
-    const QByteArray slotBefore = QByteArray::fromRawData(before.data(), kSlotSize);
-    const QString stepText = stepName(name, m_currentSlot, save::ConstSlot(slotBefore, 0),
-                                      m_working.slot(m_currentSlot), begin, end);
-    auto *step =
-        new SlotStep(this, stepText, m_currentSlot, begin, QByteArrayView(before.data() + begin, end - begin),
-                     QByteArrayView(after + begin, end - begin), typingIn);
+    auto *step = new SlotStep(this, sharedName(name), m_currentSlot, begin,
+                              QByteArrayView(before.data() + begin, end - begin),
+                              QByteArrayView(after + begin, end - begin), typingIn);
     m_mergedStep = false;
     m_undoStack->push(step); // joins the step being typed, or becomes the top
     if (!m_mergedStep)
@@ -233,7 +223,7 @@ bool SaveDocument::editImage(const QString &name, const std::function<int(save::
     if (runs.isEmpty())
         return false;
     m_typingStep = nullptr;
-    m_undoStack->push(new ImageStep(this, name, std::move(runs), slotBefore, slotAfter));
+    m_undoStack->push(new ImageStep(this, sharedName(name), std::move(runs), slotBefore, slotAfter));
     if (slotAfter >= 0)
         m_currentSlot = slotAfter;
     emit imageEdited(slotAfter);
@@ -272,6 +262,41 @@ void SaveDocument::restoreStep(const SlotStep &step, QByteArrayView bytes)
     announceModified();
     emit stepRestored(
         changedLeaves(save::ConstSlot(slotBefore, 0), m_working.slot(step.slot()), step.begin(), step.end()));
+}
+
+QString SaveDocument::sharedName(const QString &name)
+{
+    return *m_names.insert(name);
+}
+
+QString SaveDocument::stepText(int index) const
+{
+    const QUndoCommand *command = m_undoStack->command(index);
+    const auto *step = dynamic_cast<const SlotStep *>(command);
+    if (!step)
+        return command ? command->text() : QString();
+    // The step is named in the image as it stood right after it (the party member's name, the item at a
+    // position, bytes of a field it did not change): the image now, walked back or forward to that point.
+    save::SaveImage image = m_working;
+    for (int at = m_undoStack->index(); at > index + 1; --at)
+        applyStep(image, m_undoStack->command(at - 1), false);
+    for (int at = m_undoStack->index(); at < index + 1; ++at)
+        applyStep(image, m_undoStack->command(at), true);
+    const QByteArray after = image.bytes().mid(step->slot() * kSlotSize, kSlotSize);
+    QByteArray before = after;
+    before.replace(step->begin(), step->end() - step->begin(), step->before().toByteArray());
+    return stepName(step->text(), step->slot(), save::ConstSlot(before, 0), save::ConstSlot(after, 0),
+                    step->begin(), step->end());
+}
+
+void SaveDocument::applyStep(save::SaveImage &image, const QUndoCommand *command, bool forward)
+{
+    if (const auto *step = dynamic_cast<const SlotStep *>(command)) {
+        image.writeSlotBytes(step->slot(), step->begin(), forward ? step->after() : step->before());
+    } else if (const auto *imageStep = dynamic_cast<const ImageStep *>(command)) {
+        for (const ImageStep::Run &run : imageStep->runs())
+            image.writeBytes(run.offset, forward ? run.after : run.before);
+    }
 }
 
 bool SaveDocument::isModified() const

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,7 @@
 // shown. Owned by the main window and handed to every page and dialog. Every change of the working
 // image goes through edit(), which announces the bytes it changed; whatever shows them follows. Each
 // edit is a step on the undo stack that keeps only the bytes it changed.
+class QUndoCommand;
 class QUndoStack;
 class SlotStep;
 class ImageStep;
@@ -70,7 +72,13 @@ public:
     // The next edit typed into a field starts a step of its own (the field lost the focus).
     void endTyping() { m_typingStep = nullptr; }
 
-    // The steps, with their names; the clean state is the file as last loaded or saved.
+    // The name of the step at index of the undo stack in the player's words ("what（where）: old →
+    // new"), made when asked for from the bytes it changed and the image as it stood then: ten thousand
+    // steps hold no text of their own.
+    QString stepText(int index) const;
+
+    // The steps; the clean state is the file as last loaded or saved. A step's own text is only the
+    // action it was made by (stepText() names it).
     QUndoStack *undoStack() const { return m_undoStack; }
 
     // Whether the working image differs from the file as last loaded or saved (checksums aside).
@@ -117,6 +125,10 @@ private:
     void restoreStep(const SlotStep &step, QByteArrayView bytes);
     // Writes the runs of an image step back (undo and redo) and shows showSlot.
     void restoreImage(const ImageStep &step, bool before, int showSlot);
+    // Writes a step's bytes after it (forward) or before it into image.
+    static void applyStep(save::SaveImage &image, const QUndoCommand *command, bool forward);
+    // Steps share their actions' names instead of holding a copy each.
+    QString sharedName(const QString &name);
 
     save::SaveImage m_working;
     save::SaveImage m_reference;
@@ -129,6 +141,7 @@ private:
     const SlotStep *m_typingStep = nullptr; // the step the next keystroke in its field joins
     bool m_mergedStep = false;              // the last push joined the step being typed
     bool m_restoring = false;
+    QSet<QString> m_names;
     bool m_confirmByDoubleClick = true;
     bool m_modified = false;
 };

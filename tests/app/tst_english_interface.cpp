@@ -690,7 +690,7 @@ void EnglishInterfaceTest::historyAndChangeListSpeakEnglish()
     QUndoStack *stack = session.window()->document()->undoStack();
     QStringList steps;
     for (int i = 0; i < stack->count(); ++i)
-        steps << stack->text(i);
+        steps << session.window()->document()->stepText(i);
     // Each names what changed, where, and the values, in English; the default names are written in the
     // game's characters.
     QCOMPARE(steps, (QStringList{"Lv (ALBERT): 5 → 42",

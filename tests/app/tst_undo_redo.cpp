@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUndoStack>
-#include <QUndoView>
+#include <QListView>
 
 // Every change of the working image is a step that 編集 > 元に戻す takes back and やり直し takes again,
 // and the file written afterwards holds exactly the state the steps lead to.
@@ -399,7 +399,7 @@ void UndoRedoTest::historyWindowGoesToAChosenStep()
     QVERIFY(session.trigger(QStringLiteral("History1")));
     auto *history = support::findChildNamed<QWidget>(session.window(), QStringLiteral("HistoryWindow"));
     QVERIFY(history && history->isVisible());
-    auto *view = support::findChildNamed<QUndoView>(history, QStringLiteral("HistoryView"));
+    auto *view = support::findChildNamed<QListView>(history, QStringLiteral("HistoryView"));
     QVERIFY(view);
     QCOMPARE(view->model()->rowCount(), 3); // the file as opened, then the two steps
     const QString named = view->model()->index(1, 0).data().toString();
@@ -461,7 +461,10 @@ void UndoRedoTest::stepsReadWhatWhereAndTheChange()
     QVERIFY(editTheSample(session, kind));
 
     // The history window, the undo entry and, once undone, the redo entry all read the same.
-    QCOMPARE(stack(session)->text(stack(session)->count() - 1), name);
+    QVERIFY(session.trigger(QStringLiteral("History1")));
+    const auto *history = support::findChildNamed<QListView>(session.window(), QStringLiteral("HistoryView"));
+    QVERIFY(history);
+    QCOMPARE(history->model()->index(history->model()->rowCount() - 1, 0).data().toString(), name);
     QCOMPARE(action(session, "Undo1")->text(), QStringLiteral("元に戻す: ") + name);
     QVERIFY(session.trigger(QStringLiteral("Undo1")));
     QCOMPARE(action(session, "Redo1")->text(), QStringLiteral("やり直し: ") + name);
