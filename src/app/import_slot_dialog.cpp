@@ -33,6 +33,25 @@ QString slotSummary(const save::SaveImage &image, int slot)
         .arg(time.minutes, 2, 10, QLatin1Char('0'));
 }
 
+void fillSlotList(QListWidget *list, const save::SaveImage &image, const std::function<bool(int)> &keep)
+{
+    for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
+        if (!keep(slot))
+            continue;
+        auto *item = new QListWidgetItem(slotSummary(image, slot), list);
+        item->setData(Qt::UserRole, slot);
+    }
+    list->setCurrentRow(0);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 24);
+    list->setFixedHeight(list->sizeHintForRow(0) * 4 + 2 * list->frameWidth() + 4);
+}
+
+int slotOnCurrentLine(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : -1;
+}
+
 ImportSlotDialog::ImportSlotDialog(const SaveDocument *document, const save::SaveImage &source,
                                    const QString &path, QWidget *parent)
     : QDialog(parent), m_source(source), m_target(document->working()),
@@ -43,13 +62,7 @@ ImportSlotDialog::ImportSlotDialog(const SaveDocument *document, const save::Sav
     auto *label = new QLabel(tr("%1 のどのセーブデータを取り込みますか？").arg(m_fileName), this);
     label->setObjectName(QStringLiteral("ImportSlotLabel"));
     m_list->setObjectName(QStringLiteral("ImportSlotList"));
-    for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
-        if (!source.isSlotValid(slot))
-            continue;
-        auto *item = new QListWidgetItem(slotSummary(source, slot), m_list);
-        item->setData(Qt::UserRole, slot);
-    }
-    m_list->setCurrentRow(0);
+    fillSlotList(m_list, source, [&source](int slot) { return source.isSlotValid(slot); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     // Where it goes: every slot of the open file, each saying what it holds now.
@@ -72,14 +85,11 @@ ImportSlotDialog::ImportSlotDialog(const SaveDocument *document, const save::Sav
     layout->addLayout(targetRow);
     layout->addLayout(
         makeOkCancelRow(this, QStringLiteral("ImportSlotCancel"), QStringLiteral("ImportSlotOk")));
-    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 24);
-    m_list->setFixedHeight(m_list->sizeHintForRow(0) * 4 + 2 * m_list->frameWidth() + 4);
 }
 
 int ImportSlotDialog::chosenSlot() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    return slotOnCurrentLine(m_list);
 }
 
 int ImportSlotDialog::targetSlot() const

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QListWidget;
 
@@ -46,3 +48,8 @@ private:
 
 // One line for a save: "セーブデータ2　ハルヴィン　Lv 12　3:07".
 QString slotSummary(const save::SaveImage &image, int slot);
+// Fills list with a summary line for each slot of image that keep accepts (the slot in the line's
+// data), chooses the first and sizes the list for its widest line and four rows.
+void fillSlotList(QListWidget *list, const save::SaveImage &image, const std::function<bool(int)> &keep);
+// The slot on list's current line, -1 without one.
+int slotOnCurrentLine(const QListWidget *list);

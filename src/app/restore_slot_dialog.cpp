@@ -18,13 +18,7 @@ RestoreSlotDialog::RestoreSlotDialog(const SaveDocument *document, QWidget *pare
     label->setObjectName(QStringLiteral("RestoreSlotLabel"));
     m_list->setObjectName(QStringLiteral("RestoreSlotList"));
     const save::SaveImage &image = document->working();
-    for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
-        if (!image.holdsClearedSave(slot))
-            continue;
-        auto *item = new QListWidgetItem(slotSummary(image, slot), m_list);
-        item->setData(Qt::UserRole, slot);
-    }
-    m_list->setCurrentRow(0);
+    fillSlotList(m_list, image, [&image](int slot) { return image.holdsClearedSave(slot); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
@@ -32,14 +26,11 @@ RestoreSlotDialog::RestoreSlotDialog(const SaveDocument *document, QWidget *pare
     layout->addWidget(m_list);
     layout->addLayout(
         makeOkCancelRow(this, QStringLiteral("RestoreSlotCancel"), QStringLiteral("RestoreSlotOk")));
-    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 24);
-    m_list->setFixedHeight(m_list->sizeHintForRow(0) * 4 + 2 * m_list->frameWidth() + 4);
 }
 
 int RestoreSlotDialog::chosenSlot() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    return slotOnCurrentLine(m_list);
 }
 
 void RestoreSlotDialog::writeTo(SaveDocument *document) const

@@ -4,7 +4,6 @@
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
-#include "widgets/selection_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,18 +54,6 @@ QByteArray sampleToReview()
     fixtures::setBytesAt(image, 0x44A, QByteArray::fromHex("08ae7600")); // 7,777,800 sixtieths
     fixtures::setByteAt(image, 0x141, 0x6F);
     return image;
-}
-
-// Chooses identifier and count for an inventory line in the dialog its double-click opens.
-bool editInventoryLine(support::EditorSession &session, int line, int identifier, int count)
-{
-    auto answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
-        dialog->setIdentifier(quint8(identifier));
-        dialog->showCount(count);
-        support::press(dialog, QStringLiteral("Button2"));
-    });
-    support::doubleClickRow(session.control<QListWidget>(QStringLiteral("ListBoxParty")), line);
-    return answer.wait();
 }
 
 } // namespace
@@ -168,9 +155,9 @@ void ReviewChangesTest::linesReadAsThePagesShowTheFields()
     else if (kind == QLatin1String("play time"))
         session.type(QStringLiteral("NumberEditParty2"), QStringLiteral("5"));
     else if (kind == QLatin1String("inventory count"))
-        QVERIFY(editInventoryLine(session, 0, 0xE0, 9));
+        QVERIFY(session.editInventoryLine(0, 0xE0, 9));
     else if (kind == QLatin1String("same name"))
-        QVERIFY(editInventoryLine(session, 1, 0x70, 10));
+        QVERIFY(session.editInventoryLine(1, 0x70, 10));
     else if (kind == QLatin1String("vehicle"))
         session.control<QCheckBox>(QStringLiteral("CheckBoxDrag"))->click();
 

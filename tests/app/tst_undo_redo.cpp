@@ -7,7 +7,6 @@
 #include "support/slot_bytes.h"
 #include "tables/character_codes.h"
 #include "widgets/number_edit.h"
-#include "widgets/selection_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,18 +71,6 @@ QByteArray sampleWithRenamedHero()
     return image.fileContents();
 }
 
-// Chooses identifier and count for an inventory line in the dialog its double-click opens.
-bool editInventoryLine(support::EditorSession &session, int line, int identifier, int count)
-{
-    auto answer = support::answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
-        dialog->setIdentifier(quint8(identifier));
-        dialog->showCount(count);
-        support::press(dialog, QStringLiteral("Button2"));
-    });
-    support::doubleClickRow(session.control<QListWidget>(QStringLiteral("ListBoxParty")), line);
-    return answer.wait();
-}
-
 // One edit of the sample (sampleWithRenamedHero) as a player makes it, on the page it belongs to.
 bool editTheSample(support::EditorSession &session, const QString &kind)
 {
@@ -114,11 +101,11 @@ bool editTheSample(support::EditorSession &session, const QString &kind)
             ->item(2)
             ->setCheckState(Qt::Checked);
     else if (kind == QLatin1String("inventory line"))
-        return editInventoryLine(session, 0, 0xE1, 9);
+        return session.editInventoryLine(0, 0xE1, 9);
     else if (kind == QLatin1String("inventory count"))
-        return editInventoryLine(session, 0, 0xE0, 9);
+        return session.editInventoryLine(0, 0xE0, 9);
     else if (kind == QLatin1String("inventory, far down"))
-        return editInventoryLine(session, 200, 0xE0, 9);
+        return session.editInventoryLine(200, 0xE0, 9);
     else if (kind == QLatin1String("magic dialog"))
         return toggle("ButtonParty3", {"CheckBox1", "CheckBox2"}, "Button2");
     else if (kind == QLatin1String("names"))

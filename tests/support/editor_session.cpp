@@ -5,10 +5,12 @@
 #include "save/save_image.h"
 #include "support/save_fixtures.h"
 #include "widgets/number_edit.h"
+#include "widgets/selection_dialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -102,6 +104,17 @@ QByteArray EditorSession::saveAndReadBack()
 NumberEdit *EditorSession::field(const QString &name) const
 {
     return control<NumberEdit>(name);
+}
+
+bool EditorSession::editInventoryLine(int line, int identifier, int count)
+{
+    auto answer = answerNextDialog<SelectionDialog>([&](SelectionDialog *dialog) {
+        dialog->setIdentifier(quint8(identifier));
+        dialog->showCount(count);
+        press(dialog, QStringLiteral("Button2"));
+    });
+    doubleClickRow(control<QListWidget>(QStringLiteral("ListBoxParty")), line);
+    return answer.wait();
 }
 
 bool EditorSession::waitFor(ModalAnswer &modal, const QString &button)

@@ -42,6 +42,9 @@ public:
     bool trigger(const QString &name);
     // Replaces the text of a NumberEdit by typing, as the user would; fails the test without one.
     void type(const QString &name, const QString &text);
+    // Double-clicks inventory line on the party page and chooses identifier and count in the
+    // dialog that opens; true when the dialog came and was confirmed.
+    bool editInventoryLine(int line, int identifier, int count);
     // Triggers File > 保存 and returns the file as written (empty when nothing could be read).
     QByteArray saveAndReadBack();
     // The working image as the editor holds it.
