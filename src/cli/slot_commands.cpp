@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include "save/save_file.h"
+#include "schema/document_reader.h"
 #include "schema/slot_json.h"
 
 #include <QFileInfo>
@@ -180,31 +181,11 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         complain(io, QStringLiteral("%1: cannot be read").arg(source));
         return kFileError;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        complain(io, QStringLiteral("%1: not valid JSON at byte %2: %3; nothing was written")
-                         .arg(source)
-                         .arg(parseError.offset)
-                         .arg(parseError.errorString()));
-        return kBadJson;
-    }
-    if (!document.isObject()) {
-        complain(io, QStringLiteral("%1: expected a JSON object; nothing was written").arg(source));
-        return kBadJson;
-    }
-    if (const qsizetype offset = schema::negativeZeroOffset(text); offset >= 0) {
-        complain(io,
-                 QStringLiteral("%1: -0 at byte %2: values are integers 0 or more, written without a sign; "
-                                "nothing was written")
-                     .arg(source)
-                     .arg(offset));
-        return kBadJson;
-    }
-    if (const std::optional<schema::DuplicateKey> twice = schema::duplicateKey(text)) {
-        complain(io, QStringLiteral("%1: key \"%2\" given twice (byte %3); nothing was written")
-                         .arg(source, twice->key)
-                         .arg(twice->offset));
+    // The document is read whole before the save is: JSON as the standard has it, an object, and
+    // nothing an import would have to guess at.
+    const schema::ReadDocument document = schema::readDocument(text);
+    if (!document.ok()) {
+        complain(io, QStringLiteral("%1: %2; nothing was written").arg(source, document.error));
         return kBadJson;
     }
 
@@ -219,7 +200,7 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         return kNoSave;
 
     SaveImage image = loaded.image;
-    const schema::ImportResult result = schema::importSlot(image, slot, document.object(), force);
+    const schema::ImportResult result = schema::importSlot(image, slot, document.document, force);
     if (!result.ok) {
         complain(io, QStringLiteral("%1: %2; nothing was written").arg(source, result.error));
         return result.slotChangedSinceExport ? kSlotChangedSinceExport : kBadJson;

@@ -1313,7 +1313,45 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
                              QStringLiteral("1"), QStringLiteral("in.json")};
     QTest::newRow("invalid JSON") << import << QByteArray("{\"characters\": [") << 5
                                   << "in.json: not valid JSON";
-    QTest::newRow("not an object") << import << QByteArray("[1, 2]") << 5 << "expected a JSON object";
+    QTest::newRow("not an object")
+        << import << QByteArray("[1, 2]") << 5
+        << "in.json: the document must be an object, not an array; nothing was written";
+    QTest::newRow("true, not an object")
+        << import << QByteArray(" true ") << 5 << "in.json: the document must be an object, not true";
+    // JSON as the standard has it: what it leaves out is not read, with the byte it went wrong at.
+    QTest::newRow("no digit after the point") << import << QByteArray(R"({"money": 2.e3})") << 5
+                                              << "in.json: not valid JSON at byte 12: invalid number; "
+                                                 "expected digit after '.'; nothing was written";
+    // Names beside identifiers are read past, so these would otherwise be taken.
+    QTest::newRow("raw tab in a string")
+        << import << QByteArray("{\"characters\": [{\"hero\": {\"id\": 1, \"name\": \"a\tb\"}}, {}, {}, {}]}")
+        << 5
+        << "in.json: not valid JSON at byte 45: invalid string: control character U+0009 (HT) must be "
+           "escaped";
+    QTest::newRow("escape \\a")
+        << import << QByteArray(R"({"characters": [{"hero": {"id": 1, "name": "\a"}}, {}, {}, {}]})") << 5
+        << "in.json: not valid JSON at byte 45: invalid string: forbidden character after backslash";
+    QTest::newRow("NUL byte after the document")
+        << import << QByteArray("{\"money\": 1}\0{}", 15) << 5
+        << "in.json: not valid JSON at byte 12: unexpected NUL byte; expected end of input";
+    QTest::newRow("too deeply nested")
+        << import << "{\"characters\": " + QByteArray(1024, '[') + QByteArray(1024, ']') + '}' << 5
+        << "in.json: too deeply nested at byte 1038: more than 1024 levels of objects and arrays";
+    QTest::newRow("beyond any number") << import << QByteArray(R"({"money": 1e999})") << 5
+                                       << "in.json: the number at byte 10 is too large to read";
+    // Cases of the public conformance suite the reader is tested against, end to end.
+    const auto suiteCase = [](const char *name) {
+        return fixtures::readFile(
+            QStringLiteral(ALDERVALE_SOURCE_DIR "/tests/data/jsontestsuite/test_parsing/") +
+            QLatin1String(name));
+    };
+    for (const char *name : {"n_number_2.e3.json", "n_string_unescaped_tab.json", "n_string_escape_x.json",
+                             "n_multidigit_number_then_00.json", "n_structure_100000_opening_arrays.json"})
+        QTest::addRow("%s", name) << import << suiteCase(name) << 5 << "in.json: not valid JSON at byte ";
+    QTest::newRow("y_structure_lonely_true.json") << import << suiteCase("y_structure_lonely_true.json") << 5
+                                                  << "in.json: the document must be an object, not true";
+    QTest::newRow("i_number_huge_exp.json")
+        << import << suiteCase("i_number_huge_exp.json") << 5 << "in.json: ";
     // The parser would keep one of the two values without a word.
     QTest::newRow("key twice") << import << QByteArray(R"({"money": 1, "money": 2})") << 5
                                << "in.json: key \"money\" given twice (byte 13)";
