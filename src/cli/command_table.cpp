@@ -148,7 +148,8 @@ const std::vector<Command> &commands()
         {"diff",
          "the fields that differ between two saves or slots",
          "Lists the fields that differ between two saves, one per line (key: A -> B), and the raw bytes that "
-         "differ outside every known field. Exit 0 when equal, 1 when different.",
+         "differ outside every known field; a slot without a save is compared byte for byte, with its "
+         "validity marker. Exit 0 when equal, 1 when different.",
          {kSaveA, kSaveB},
          {{Option::Slot, false}, {Option::SlotB, false}},
          [](const Invocation &call, Output io) {

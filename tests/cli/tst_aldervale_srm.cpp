@@ -209,6 +209,8 @@ private slots:
     void slotCommandsMoveWholeSlots();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
+    void diffComparesSlotsWithoutASaveByteForByte_data();
+    void diffComparesSlotsWithoutASaveByteForByte();
     void importTakesValuesBeyondTheEditorsRange_data();
     void importTakesValuesBeyondTheEditorsRange();
 
@@ -1204,6 +1206,56 @@ void AldervaleSrmTest::diffComparesTwoSlotsAndWholeFiles()
     QCOMPARE(srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("a.srm")})
                  .exitCode,
              0);
+}
+
+// A cleared slot keeps its bytes so that the save can be brought back: a backup that differs there is
+// not the same file.
+void AldervaleSrmTest::diffComparesSlotsWithoutASaveByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<QString>("said");
+
+    QByteArray cleared = sample();
+    fixtures::setMarker(cleared, 3, 0);
+    const int slot4 = fixtures::imageOffset(3, 0);
+    const auto bytesAt = [](const QByteArray &image, int offset, int length) {
+        return QString::fromLatin1(image.mid(offset, length).toHex(' ').toUpper());
+    };
+    QByteArray changed = cleared;
+    changed[slot4 + 0x466] = char(0x5A);
+    QTest::newRow("a byte outside every field")
+        << cleared << changed
+        << QStringLiteral("slot 4: bytes 0x466: %1 -> 5A\n").arg(bytesAt(cleared, slot4 + 0x466, 1));
+    QTest::newRow("cleared since, and a byte changed")
+        << sample() << changed
+        << QStringLiteral("slot 4: save in A only\nslot 4: bytes 0x466: %1 -> 5A\n")
+               .arg(bytesAt(cleared, slot4 + 0x466, 1));
+    changed = cleared;
+    changed[slot4 + 0x52] = char(quint8(cleared.at(slot4 + 0x52)) ^ 0xFF); // the second character's level
+    changed[slot4 + 0x53] = char(quint8(cleared.at(slot4 + 0x53)) ^ 0xFF); // and experience
+    QTest::newRow("bytes of fields") << cleared << changed
+                                     << QStringLiteral("slot 4: bytes 0x052-0x053: %1 -> %2\n")
+                                            .arg(bytesAt(cleared, slot4 + 0x52, 2),
+                                                 bytesAt(changed, slot4 + 0x52, 2));
+    QByteArray markedOne = cleared;
+    fixtures::setMarker(markedOne, 3, 0x0001);
+    QTest::newRow("the marker word") << markedOne << cleared
+                                     << QStringLiteral("slot 4: marker 0x0001 -> 0x0000\n");
+}
+
+void AldervaleSrmTest::diffComparesSlotsWithoutASaveByteForByte()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(QString, said);
+    write(QStringLiteral("a.srm"), a);
+    write(QStringLiteral("b.srm"), b);
+
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("b.srm")});
+    QCOMPARE(run.out, said);
+    QCOMPARE(run.exitCode, 1);
 }
 
 void AldervaleSrmTest::slotCommandsMoveWholeSlots_data()
