@@ -103,7 +103,8 @@ const std::vector<Command> &commands()
         {"import",
          "apply a JSON document to a slot (\"-\" reads stdin)",
          "Applies a JSON document (schema 1) to a slot: each key present is written as the editor writes it, "
-         "absent keys are left alone. JSON is a file, or - for standard input.",
+         "absent keys are left alone. JSON is a file, or - for standard input. The checksums of the other "
+         "slots are written too, and each one that changes is named.",
          {kFile, kJson},
          {{Option::Slot, true}, {Option::Backup, false}, {Option::Force, false}},
          [](const Invocation &call, Output io) {

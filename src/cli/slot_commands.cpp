@@ -240,6 +240,9 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
     if (exitCode == kSuccess) {
         io.out << path << ": slot " << (slot + 1) << ": " << result.changedValues
                << (result.changedValues == 1 ? " value" : " values") << " changed" << Qt::endl;
+        // The save writes every slot's checksum; one that did not match its slot is named, not mended
+        // silently.
+        reportChecksums(path, loaded.image, image, io, slot);
     }
     return exitCode;
 }

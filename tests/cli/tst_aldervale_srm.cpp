@@ -211,6 +211,7 @@ private slots:
     void diffComparesTwoSlotsAndWholeFiles();
     void diffComparesSlotsWithoutASaveByteForByte_data();
     void diffComparesSlotsWithoutASaveByteForByte();
+    void importNamesTheOtherChecksumsItRewrites();
     void importTakesValuesBeyondTheEditorsRange_data();
     void importTakesValuesBeyondTheEditorsRange();
 
@@ -1256,6 +1257,29 @@ void AldervaleSrmTest::diffComparesSlotsWithoutASaveByteForByte()
         srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("b.srm")});
     QCOMPARE(run.out, said);
     QCOMPARE(run.exitCode, 1);
+}
+
+// The save writes every slot's checksum; one that did not match its slot is named as fix names it.
+void AldervaleSrmTest::importNamesTheOtherChecksumsItRewrites()
+{
+    QByteArray image = sample();
+    setWord(image, 0x1FF2, 0x1234);
+    fixtures::setMarker(image, 2, 0);
+    setWord(image, 0x1FF4, 0x0000);
+    write(QStringLiteral("save.srm"), image);
+    write(QStringLiteral("in.json"), R"({"money": 4321})");
+
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("in.json")});
+    QCOMPARE(run.exitCode, 0);
+    const auto hex = [](quint16 value) {
+        return QString::number(value, 16).toUpper().rightJustified(4, '0');
+    };
+    QCOMPARE(run.out, QStringLiteral("save.srm: slot 1: 1 value changed\n"
+                                     "save.srm: slot 2 checksum 0x1234 -> 0x%1\n"
+                                     "save.srm: slot 3 checksum 0x0000 -> 0x%2\n")
+                          .arg(hex(word(sample(), 0x1FF2)), hex(word(sample(), 0x1FF4))));
 }
 
 void AldervaleSrmTest::slotCommandsMoveWholeSlots_data()
