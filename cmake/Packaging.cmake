@@ -6,7 +6,8 @@
 set(ALDERVALE_PACKAGE_NAME aldervale-save-editor)
 set(ALDERVALE_APPSTREAM_ID invalid.aldervale.editor)
 # Other packages the programs need beyond the libraries they link (found by dpkg-shlibdeps): Qt's
-# platform plugins (only recommended by libqt6gui6) and the Japanese font of the user interface.
+# platform plugins (only recommended by libqt6gui6) and the Japanese font of the user interface. The JSON
+# parser of imports (nlohmann-json3-dev) is headers only, compiled in: a build dependency, none at run time.
 set(ALDERVALE_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk" CACHE STRING
     "Dependencies of the Debian package beyond the linked libraries")
 

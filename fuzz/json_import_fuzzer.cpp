@@ -1,17 +1,20 @@
 // Arbitrary bytes as the JSON document of `aldervale-srm import`, through the command itself: a
 // refused document leaves the save byte for byte as it was; an accepted one changes only bytes of
 // the slot's fields and the checksums, leaves the other slots, the markers and the tail alone, and
-// importing it a second time changes nothing more.
+// importing it a second time changes nothing more. The reader underneath: what it refuses the command
+// refuses, and a document it takes reads back the same from Qt's writing of it.
 
 #include "fuzz_check.h"
 
 #include "cli/commands.h"
 #include "save/save_file.h"
+#include "schema/document_reader.h"
 #include "schema/slot_properties.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -74,8 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeAll(save, original);
     writeAll(json, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
 
+    const schema::ReadDocument read =
+        schema::readDocument(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    FUZZ_CHECK(read.ok() == read.error.isEmpty());
+    if (read.ok()) {
+        const schema::ReadDocument again = schema::readDocument(QJsonDocument(read.document).toJson());
+        FUZZ_CHECK(again.ok() && again.document == read.document);
+    }
+
     const int status = runImport(save, json);
     const QByteArray after = readAll(save);
+    FUZZ_CHECK(read.ok() || status == cli::kBadJson);
     if (status != cli::kSuccess) {
         FUZZ_CHECK(status == cli::kBadJson);
         FUZZ_CHECK(after == original);

@@ -9,9 +9,10 @@ installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
 }
 
-# Qt with lrelease and its Japanese texts, the font the UI font is cut from, fontTools to cut it, and
-# the compiler and build tools.
-packages=(qt6-base-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk python3-fonttools cmake ninja-build g++)
+# Qt with lrelease and its Japanese texts, the font the UI font is cut from, fontTools to cut it, the
+# JSON parser of imports (headers only, nothing at run time), and the compiler and build tools.
+packages=(qt6-base-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk python3-fonttools nlohmann-json3-dev cmake
+    ninja-build g++)
 if ! installed python3-fonttools; then
     # Where fontTools may take one package or another, the small one: left to apt, SciPy with a
     # compiler and libraries of its own came along, 110 packages and 150 MiB where 40 and 35 MiB do.

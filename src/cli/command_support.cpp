@@ -146,4 +146,15 @@ int writeSave(const Loaded &loaded, const QString &path, const SaveImage &image,
     return kWriteFailed;
 }
 
+void reportChecksums(const QString &path, const save::SaveImage &before, const save::SaveImage &after,
+                     Output io, int skippedSlot)
+{
+    for (int slot = 0; slot < save::SaveImage::kSlotCount; ++slot) {
+        if (slot == skippedSlot || before.storedChecksum(slot) == after.storedChecksum(slot))
+            continue;
+        io.out << path << ": slot " << (slot + 1) << " checksum " << hex16(before.storedChecksum(slot))
+               << " -> " << hex16(after.storedChecksum(slot)) << Qt::endl;
+    }
+}
+
 } // namespace cli

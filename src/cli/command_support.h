@@ -38,4 +38,10 @@ bool holdsSave(const Loaded &loaded, const QString &path, int slot, bool writing
 int writeSave(const Loaded &loaded, const QString &path, const save::SaveImage &image, bool backup,
               Output io);
 
+// Says "path: slot N checksum 0x1234 -> 0x3172" for each slot, but skippedSlot (0-3, or -1 for none),
+// whose stored checksum differs between the images: a checksum rewritten is the only trace left of the
+// bytes it did not match.
+void reportChecksums(const QString &path, const save::SaveImage &before, const save::SaveImage &after,
+                     Output io, int skippedSlot = -1);
+
 } // namespace cli

@@ -103,7 +103,8 @@ const std::vector<Command> &commands()
         {"import",
          "apply a JSON document to a slot (\"-\" reads stdin)",
          "Applies a JSON document (schema 1) to a slot: each key present is written as the editor writes it, "
-         "absent keys are left alone. JSON is a file, or - for standard input.",
+         "absent keys are left alone. JSON is a file, or - for standard input. The checksums of the other "
+         "slots are written too, and each one that changes is named.",
          {kFile, kJson},
          {{Option::Slot, true}, {Option::Backup, false}, {Option::Force, false}},
          [](const Invocation &call, Output io) {
@@ -148,7 +149,8 @@ const std::vector<Command> &commands()
         {"diff",
          "the fields that differ between two saves or slots",
          "Lists the fields that differ between two saves, one per line (key: A -> B), and the raw bytes that "
-         "differ outside every known field. Exit 0 when equal, 1 when different.",
+         "differ outside every known field; a slot without a save is compared byte for byte, with its "
+         "validity marker. Exit 0 when equal, 1 when different.",
          {kSaveA, kSaveB},
          {{Option::Slot, false}, {Option::SlotB, false}},
          [](const Invocation &call, Output io) {

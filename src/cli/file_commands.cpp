@@ -182,13 +182,7 @@ int fix(const QString &path, bool backup, Output io)
     const int exitCode = writeSave(loaded, path, image, backup, io);
     if (exitCode != kSuccess)
         return exitCode;
-    for (int slot = 0; slot < SaveImage::kSlotCount; ++slot) {
-        if (image.storedChecksum(slot) != loaded.image.storedChecksum(slot)) {
-            io.out << path << ": slot " << (slot + 1) << " checksum "
-                   << hex16(loaded.image.storedChecksum(slot)) << " -> " << hex16(image.storedChecksum(slot))
-                   << Qt::endl;
-        }
-    }
+    reportChecksums(path, loaded.image, image, io);
     return kSuccess;
 }
 

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include "save/save_file.h"
+#include "schema/document_reader.h"
 #include "schema/slot_json.h"
 
 #include <QFileInfo>
@@ -78,6 +79,21 @@ QString bytesText(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
+// One line per run of slot bytes that differ: "bytes 0x466-0x467: 00 01 -> 5A 5B".
+int printByteRanges(const save::ConstSlot &a, const save::ConstSlot &b, const QList<layout::Range> &ranges,
+                    const QString &prefix, Output io)
+{
+    for (const layout::Range &range : ranges) {
+        const int length = range.end - range.begin;
+        io.out << prefix << "bytes " << hexOffset(range.begin);
+        if (length > 1)
+            io.out << '-' << hexOffset(range.end - 1);
+        io.out << ": " << bytesText(a.bytes(range.begin, length)) << " -> "
+               << bytesText(b.bytes(range.begin, length)) << Qt::endl;
+    }
+    return int(ranges.size());
+}
+
 // One line per differing value and per run of unknown bytes; returns how many lines were written.
 int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, const QString &prefix,
                          tables::Language language, Output io)
@@ -92,16 +108,22 @@ int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, con
                << schema::formatValue(*difference.leaf, difference.b, language) << Qt::endl;
         ++lines;
     }
-    for (const layout::Range &range : schema::unknownDifferences(a, b)) {
-        const int length = range.end - range.begin;
-        io.out << prefix << "bytes " << hexOffset(range.begin);
-        if (length > 1)
-            io.out << '-' << hexOffset(range.end - 1);
-        io.out << ": " << bytesText(a.bytes(range.begin, length)) << " -> "
-               << bytesText(b.bytes(range.begin, length)) << Qt::endl;
-        ++lines;
+    return lines + printByteRanges(a, b, schema::unknownDifferences(a, b), prefix, io);
+}
+
+// Runs of slot bytes, [begin, end), that differ at all.
+QList<layout::Range> differingBytes(const save::ConstSlot &a, const save::ConstSlot &b)
+{
+    QList<layout::Range> ranges;
+    for (int offset = 0; offset < layout::kSlotSize; ++offset) {
+        if (a.u8(offset) == b.u8(offset))
+            continue;
+        if (!ranges.isEmpty() && ranges.last().end == offset)
+            ranges.last().end = offset + 1;
+        else
+            ranges.append({offset, offset + 1});
     }
-    return lines;
+    return ranges;
 }
 
 } // namespace
@@ -180,31 +202,11 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         complain(io, QStringLiteral("%1: cannot be read").arg(source));
         return kFileError;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        complain(io, QStringLiteral("%1: not valid JSON at byte %2: %3; nothing was written")
-                         .arg(source)
-                         .arg(parseError.offset)
-                         .arg(parseError.errorString()));
-        return kBadJson;
-    }
-    if (!document.isObject()) {
-        complain(io, QStringLiteral("%1: expected a JSON object; nothing was written").arg(source));
-        return kBadJson;
-    }
-    if (const qsizetype offset = schema::negativeZeroOffset(text); offset >= 0) {
-        complain(io,
-                 QStringLiteral("%1: -0 at byte %2: values are integers 0 or more, written without a sign; "
-                                "nothing was written")
-                     .arg(source)
-                     .arg(offset));
-        return kBadJson;
-    }
-    if (const std::optional<schema::DuplicateKey> twice = schema::duplicateKey(text)) {
-        complain(io, QStringLiteral("%1: key \"%2\" given twice (byte %3); nothing was written")
-                         .arg(source, twice->key)
-                         .arg(twice->offset));
+    // The document is read whole before the save is: JSON as the standard has it, an object, and
+    // nothing an import would have to guess at.
+    const schema::ReadDocument document = schema::readDocument(text);
+    if (!document.ok()) {
+        complain(io, QStringLiteral("%1: %2; nothing was written").arg(source, document.error));
         return kBadJson;
     }
 
@@ -219,7 +221,7 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         return kNoSave;
 
     SaveImage image = loaded.image;
-    const schema::ImportResult result = schema::importSlot(image, slot, document.object(), force);
+    const schema::ImportResult result = schema::importSlot(image, slot, document.document, force);
     if (!result.ok) {
         complain(io, QStringLiteral("%1: %2; nothing was written").arg(source, result.error));
         return result.slotChangedSinceExport ? kSlotChangedSinceExport : kBadJson;
@@ -238,6 +240,9 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
     if (exitCode == kSuccess) {
         io.out << path << ": slot " << (slot + 1) << ": " << result.changedValues
                << (result.changedValues == 1 ? " value" : " values") << " changed" << Qt::endl;
+        // The save writes every slot's checksum; one that did not match its slot is named, not mended
+        // silently.
+        reportChecksums(path, loaded.image, image, io, slot);
     }
     return exitCode;
 }
@@ -273,8 +278,18 @@ int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, s
         if (validA != validB) {
             io.out << prefix << (validA ? "save in A only" : "save in B only") << Qt::endl;
             ++lines;
-        } else if (validA) {
+        } else if (a.image.marker(slot) != b.image.marker(slot)) {
+            io.out << prefix << "marker " << hex16(a.image.marker(slot)) << " -> "
+                   << hex16(b.image.marker(slot)) << Qt::endl;
+            ++lines;
+        }
+        if (validA && validB) {
             lines += printSlotDifferences(a.image.slot(slot), b.image.slot(slot), prefix, language, io);
+        } else {
+            // A slot without a save keeps the bytes of the one cleared there, which restore brings
+            // back: each byte counts, known field or not.
+            lines += printByteRanges(a.image.slot(slot), b.image.slot(slot),
+                                     differingBytes(a.image.slot(slot), b.image.slot(slot)), prefix, io);
         }
         if (a.image.storedChecksum(slot) != b.image.storedChecksum(slot)) {
             io.out << prefix << "checksum " << hex16(a.image.storedChecksum(slot)) << " -> "

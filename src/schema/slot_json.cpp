@@ -5,14 +5,11 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonValue>
-#include <QSet>
 
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace schema {
 
@@ -465,89 +462,6 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
         }
     }
     return result;
-}
-
-qsizetype negativeZeroOffset(QByteArrayView json)
-{
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    bool inString = false;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            if (c == '\\')
-                ++i; // the escaped character cannot end the string
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
-        if (c != '-')
-            continue;
-        // Outside strings a minus only starts a number; it is zero when every digit before the exponent is.
-        qsizetype end = i + 1;
-        bool anyDigit = false;
-        bool allZero = true;
-        for (; end < json.size() && (isDigit(json[end]) || json[end] == '.'); ++end) {
-            anyDigit = anyDigit || isDigit(json[end]);
-            allZero = allZero && (json[end] == '0' || json[end] == '.');
-        }
-        if (anyDigit && allZero)
-            return i;
-        i = end - 1;
-    }
-    return -1;
-}
-
-std::optional<DuplicateKey> duplicateKey(QByteArrayView json)
-{
-    struct Level {
-        bool object;
-        bool expectKey;
-        QSet<QString> keys;
-    };
-    std::vector<Level> levels;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        switch (json[i]) {
-        case '{':
-            levels.push_back({true, true, {}});
-            break;
-        case '[':
-            levels.push_back({false, false, {}});
-            break;
-        case '}':
-        case ']':
-            if (!levels.empty())
-                levels.pop_back();
-            break;
-        case ',':
-            if (!levels.empty() && levels.back().object)
-                levels.back().expectKey = true;
-            break;
-        case '"': {
-            const qsizetype begin = i;
-            for (++i; i < json.size() && json[i] != '"'; ++i) {
-                if (json[i] == '\\')
-                    ++i;
-            }
-            if (levels.empty() || !levels.back().object || !levels.back().expectKey)
-                break;
-            levels.back().expectKey = false;
-            // The key as the parser reads it, escapes resolved.
-            const QByteArray quoted = '[' + json.sliced(begin, i - begin + 1).toByteArray() + ']';
-            const QString key = QJsonDocument::fromJson(quoted).array().at(0).toString();
-            if (levels.back().keys.contains(key))
-                return DuplicateKey{key, begin};
-            levels.back().keys.insert(key);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return std::nullopt;
 }
 
 QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)

@@ -43,18 +43,6 @@ struct ImportResult {
 // so it is refused unless force is set.
 ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &document, bool force = false);
 
-// Offset of the first negative zero (-0, -0.0, -0e5) in a JSON text, or -1. The parser reads it as 0,
-// so the refusal every other negative number gets has to look at the text.
-qsizetype negativeZeroOffset(QByteArrayView json);
-
-// The first key an object of a valid JSON text holds twice, and its byte offset. The parser keeps one
-// of the two values without a word; which one the writer meant is not for us to guess.
-struct DuplicateKey {
-    QString key;
-    qsizetype offset = 0;
-};
-std::optional<DuplicateKey> duplicateKey(QByteArrayView json);
-
 // A value that differs between two slots.
 struct Difference {
     const Leaf *leaf = nullptr;

@@ -209,6 +209,9 @@ private slots:
     void slotCommandsMoveWholeSlots();
     void diffListsExactlyTheChangedFields();
     void diffComparesTwoSlotsAndWholeFiles();
+    void diffComparesSlotsWithoutASaveByteForByte_data();
+    void diffComparesSlotsWithoutASaveByteForByte();
+    void importNamesTheOtherChecksumsItRewrites();
     void importTakesValuesBeyondTheEditorsRange_data();
     void importTakesValuesBeyondTheEditorsRange();
 
@@ -1206,6 +1209,79 @@ void AldervaleSrmTest::diffComparesTwoSlotsAndWholeFiles()
              0);
 }
 
+// A cleared slot keeps its bytes so that the save can be brought back: a backup that differs there is
+// not the same file.
+void AldervaleSrmTest::diffComparesSlotsWithoutASaveByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<QString>("said");
+
+    QByteArray cleared = sample();
+    fixtures::setMarker(cleared, 3, 0);
+    const int slot4 = fixtures::imageOffset(3, 0);
+    const auto bytesAt = [](const QByteArray &image, int offset, int length) {
+        return QString::fromLatin1(image.mid(offset, length).toHex(' ').toUpper());
+    };
+    QByteArray changed = cleared;
+    changed[slot4 + 0x466] = char(0x5A);
+    QTest::newRow("a byte outside every field")
+        << cleared << changed
+        << QStringLiteral("slot 4: bytes 0x466: %1 -> 5A\n").arg(bytesAt(cleared, slot4 + 0x466, 1));
+    QTest::newRow("cleared since, and a byte changed")
+        << sample() << changed
+        << QStringLiteral("slot 4: save in A only\nslot 4: bytes 0x466: %1 -> 5A\n")
+               .arg(bytesAt(cleared, slot4 + 0x466, 1));
+    changed = cleared;
+    changed[slot4 + 0x52] = char(quint8(cleared.at(slot4 + 0x52)) ^ 0xFF); // the second character's level
+    changed[slot4 + 0x53] = char(quint8(cleared.at(slot4 + 0x53)) ^ 0xFF); // and experience
+    QTest::newRow("bytes of fields") << cleared << changed
+                                     << QStringLiteral("slot 4: bytes 0x052-0x053: %1 -> %2\n")
+                                            .arg(bytesAt(cleared, slot4 + 0x52, 2),
+                                                 bytesAt(changed, slot4 + 0x52, 2));
+    QByteArray markedOne = cleared;
+    fixtures::setMarker(markedOne, 3, 0x0001);
+    QTest::newRow("the marker word") << markedOne << cleared
+                                     << QStringLiteral("slot 4: marker 0x0001 -> 0x0000\n");
+}
+
+void AldervaleSrmTest::diffComparesSlotsWithoutASaveByteForByte()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(QString, said);
+    write(QStringLiteral("a.srm"), a);
+    write(QStringLiteral("b.srm"), b);
+
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("diff"), QStringLiteral("a.srm"), QStringLiteral("b.srm")});
+    QCOMPARE(run.out, said);
+    QCOMPARE(run.exitCode, 1);
+}
+
+// The save writes every slot's checksum; one that did not match its slot is named as fix names it.
+void AldervaleSrmTest::importNamesTheOtherChecksumsItRewrites()
+{
+    QByteArray image = sample();
+    setWord(image, 0x1FF2, 0x1234);
+    fixtures::setMarker(image, 2, 0);
+    setWord(image, 0x1FF4, 0x0000);
+    write(QStringLiteral("save.srm"), image);
+    write(QStringLiteral("in.json"), R"({"money": 4321})");
+
+    const Run run =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("in.json")});
+    QCOMPARE(run.exitCode, 0);
+    const auto hex = [](quint16 value) {
+        return QString::number(value, 16).toUpper().rightJustified(4, '0');
+    };
+    QCOMPARE(run.out, QStringLiteral("save.srm: slot 1: 1 value changed\n"
+                                     "save.srm: slot 2 checksum 0x1234 -> 0x%1\n"
+                                     "save.srm: slot 3 checksum 0x0000 -> 0x%2\n")
+                          .arg(hex(word(sample(), 0x1FF2)), hex(word(sample(), 0x1FF4))));
+}
+
 void AldervaleSrmTest::slotCommandsMoveWholeSlots_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1313,7 +1389,45 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
                              QStringLiteral("1"), QStringLiteral("in.json")};
     QTest::newRow("invalid JSON") << import << QByteArray("{\"characters\": [") << 5
                                   << "in.json: not valid JSON";
-    QTest::newRow("not an object") << import << QByteArray("[1, 2]") << 5 << "expected a JSON object";
+    QTest::newRow("not an object")
+        << import << QByteArray("[1, 2]") << 5
+        << "in.json: the document must be an object, not an array; nothing was written";
+    QTest::newRow("true, not an object")
+        << import << QByteArray(" true ") << 5 << "in.json: the document must be an object, not true";
+    // JSON as the standard has it: what it leaves out is not read, with the byte it went wrong at.
+    QTest::newRow("no digit after the point") << import << QByteArray(R"({"money": 2.e3})") << 5
+                                              << "in.json: not valid JSON at byte 12: invalid number; "
+                                                 "expected digit after '.'; nothing was written";
+    // Names beside identifiers are read past, so these would otherwise be taken.
+    QTest::newRow("raw tab in a string")
+        << import << QByteArray("{\"characters\": [{\"hero\": {\"id\": 1, \"name\": \"a\tb\"}}, {}, {}, {}]}")
+        << 5
+        << "in.json: not valid JSON at byte 45: invalid string: control character U+0009 (HT) must be "
+           "escaped";
+    QTest::newRow("escape \\a")
+        << import << QByteArray(R"({"characters": [{"hero": {"id": 1, "name": "\a"}}, {}, {}, {}]})") << 5
+        << "in.json: not valid JSON at byte 45: invalid string: forbidden character after backslash";
+    QTest::newRow("NUL byte after the document")
+        << import << QByteArray("{\"money\": 1}\0{}", 15) << 5
+        << "in.json: not valid JSON at byte 12: unexpected NUL byte; expected end of input";
+    QTest::newRow("too deeply nested")
+        << import << "{\"characters\": " + QByteArray(1024, '[') + QByteArray(1024, ']') + '}' << 5
+        << "in.json: too deeply nested at byte 1038: more than 1024 levels of objects and arrays";
+    QTest::newRow("beyond any number") << import << QByteArray(R"({"money": 1e999})") << 5
+                                       << "in.json: the number at byte 10 is too large to read";
+    // Cases of the public conformance suite the reader is tested against, end to end.
+    const auto suiteCase = [](const char *name) {
+        return fixtures::readFile(
+            QStringLiteral(ALDERVALE_SOURCE_DIR "/tests/data/jsontestsuite/test_parsing/") +
+            QLatin1String(name));
+    };
+    for (const char *name : {"n_number_2.e3.json", "n_string_unescaped_tab.json", "n_string_escape_x.json",
+                             "n_multidigit_number_then_00.json", "n_structure_100000_opening_arrays.json"})
+        QTest::addRow("%s", name) << import << suiteCase(name) << 5 << "in.json: not valid JSON at byte ";
+    QTest::newRow("y_structure_lonely_true.json") << import << suiteCase("y_structure_lonely_true.json") << 5
+                                                  << "in.json: the document must be an object, not true";
+    QTest::newRow("i_number_huge_exp.json")
+        << import << suiteCase("i_number_huge_exp.json") << 5 << "in.json: ";
     // The parser would keep one of the two values without a word.
     QTest::newRow("key twice") << import << QByteArray(R"({"money": 1, "money": 2})") << 5
                                << "in.json: key \"money\" given twice (byte 13)";

@@ -35,7 +35,7 @@ installed_packages() {
 PATH="$work/bin:$PATH" DISPLAY='' WAYLAND_DISPLAY='' bash "$work/project/scripts/run.sh" >"$work/run.log" 2>&1 || true
 packages=$(installed_packages)
 for needed in qt6-base-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk python3-fonttools python3-munkres \
-    python3-ufolib2 python3-unicodedata2 cmake ninja-build g++; do
+    python3-ufolib2 python3-unicodedata2 nlohmann-json3-dev cmake ninja-build g++; do
     grep -qx -- "$needed" <<<"$packages" || fail "run.sh does not install $needed"
 done
 for unneeded in qt6-tools-dev clang-format man-db appstream bash-completion --run; do
