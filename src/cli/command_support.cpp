@@ -1,5 +1,6 @@
 #include "cli/command_support.h"
 
+#include "save/escaped_text.h"
 #include "save/save_file.h"
 
 #include <QFile>
@@ -25,16 +26,7 @@ QString terminalSafe(const QString &message)
     constexpr qsizetype kTail = 80;
     QString safe;
     safe.reserve(std::min(message.size(), kHead + kTail) + 8);
-    const auto append = [&safe](QStringView part) {
-        for (const QChar c : part) {
-            const bool bidi = (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
-                              (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
-            if (c.category() == QChar::Other_Control || bidi)
-                safe += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                safe += c;
-        }
-    };
+    const auto append = [&safe](QStringView part) { safe += save::escapeControls(part); };
     if (message.size() <= kHead + kTail) {
         append(message);
     } else {
