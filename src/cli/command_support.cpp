@@ -106,10 +106,10 @@ bool holdsSave(const Loaded &loaded, const QString &path, int slot, bool writing
 {
     if (loaded.image.isSlotValid(slot))
         return true;
+    // One arg() call: a path holding "%2" comes out as it is.
     complain(io, QStringLiteral("%1: slot %2 holds no save%3")
-                     .arg(path)
-                     .arg(slot + 1)
-                     .arg(writing ? QStringLiteral("; nothing was written") : QString()));
+                     .arg(path, QString::number(slot + 1),
+                          writing ? QStringLiteral("; nothing was written") : QString()));
     return false;
 }
 

@@ -171,10 +171,10 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
     case ReadOutcome::Read:
         break;
     case ReadOutcome::TooLarge:
+        // One arg() call, here and below: a name holding "%2" comes out as it is.
         complain(io,
                  QStringLiteral("%1: larger than %2 MiB, more than any slot's document; nothing was written")
-                     .arg(source)
-                     .arg(kMaxJsonSize / (1024 * 1024)));
+                     .arg(source, QString::number(kMaxJsonSize / (1024 * 1024))));
         return kBadJson;
     case ReadOutcome::Failed:
         complain(io, QStringLiteral("%1: cannot be read").arg(source));
@@ -184,9 +184,7 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         complain(io, QStringLiteral("%1: not valid JSON at byte %2: %3; nothing was written")
-                         .arg(source)
-                         .arg(parseError.offset)
-                         .arg(parseError.errorString()));
+                         .arg(source, QString::number(parseError.offset), parseError.errorString()));
         return kBadJson;
     }
     if (!document.isObject()) {
@@ -197,14 +195,12 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
         complain(io,
                  QStringLiteral("%1: -0 at byte %2: values are integers 0 or more, written without a sign; "
                                 "nothing was written")
-                     .arg(source)
-                     .arg(offset));
+                     .arg(source, QString::number(offset)));
         return kBadJson;
     }
     if (const std::optional<schema::DuplicateKey> twice = schema::duplicateKey(text)) {
         complain(io, QStringLiteral("%1: key \"%2\" given twice (byte %3); nothing was written")
-                         .arg(source, twice->key)
-                         .arg(twice->offset));
+                         .arg(source, twice->key, QString::number(twice->offset)));
         return kBadJson;
     }
 

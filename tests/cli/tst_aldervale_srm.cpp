@@ -1235,6 +1235,16 @@ void AldervaleSrmTest::slotCommandsMoveWholeSlots_data()
                                                            QStringLiteral("--from"),
                                                            QStringLiteral("other.srm")}
                                             << "save.srm: slot 4 of other.srm copied to slot 3" << 2;
+    QTest::newRow("copy from another file, %3 in its name")
+        << QStringList{QStringLiteral("copy"),
+                       save,
+                       slot,
+                       QStringLiteral("4"),
+                       QStringLiteral("--to"),
+                       QStringLiteral("3"),
+                       QStringLiteral("--from"),
+                       QStringLiteral("other %3.srm")}
+        << "save.srm: slot 4 of other %3.srm copied to slot 3" << 2;
     QTest::newRow("swap with an empty slot")
         << QStringList{QStringLiteral("swap"), save, slot, QStringLiteral("1"), QStringLiteral("--with"),
                        QStringLiteral("3")}
@@ -1259,6 +1269,7 @@ void AldervaleSrmTest::slotCommandsMoveWholeSlots()
     QByteArray other = fixtures::makeImage(0xF);
     write(QStringLiteral("save.srm"), image);
     write(QStringLiteral("other.srm"), other);
+    write(QStringLiteral("other %3.srm"), other);
 
     QByteArray expected = image;
     const auto slotOf = [](const QByteArray &bytes, int s) { return bytes.mid(s * kSlotSize, kSlotSize); };
@@ -1317,6 +1328,11 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     // The parser would keep one of the two values without a word.
     QTest::newRow("key twice") << import << QByteArray(R"({"money": 1, "money": 2})") << 5
                                << "in.json: key \"money\" given twice (byte 13)";
+    // Names that look like placeholders come out as they are.
+    QTest::newRow("key twice, %2 in the document's name")
+        << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("1"), QStringLiteral("in%2.json")}
+        << QByteArray(R"({"money": 1, "money": 2})") << 5 << "in%2.json: key \"money\" given twice (byte 13)";
     QTest::newRow("nested key twice, once escaped")
         << import << QByteArray(R"({"characters": [{}, {"level": 3, "lev\u0065l": 4}, {}, {}]})") << 5
         << "key \"level\" given twice";
@@ -1431,6 +1447,10 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
         << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("2"), QStringLiteral("--to"),
                        QStringLiteral("2")}
         << QByteArray() << 3 << "slot 2 onto itself";
+    QTest::newRow("copy a slot onto itself, %2 in the file's name")
+        << QStringList{QStringLiteral("copy"), QStringLiteral("a%2.srm"), slotOption,
+                       QStringLiteral("2"),    QStringLiteral("--to"),    QStringLiteral("2")}
+        << QByteArray() << 3 << "a%2.srm: slot 2 onto itself";
     QTest::newRow("copy to slot 5")
         << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("2"), QStringLiteral("--to"),
                        QStringLiteral("5")}
@@ -1458,6 +1478,13 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
                                                             QStringLiteral("--with"),
                                                             QStringLiteral("4")}
                                              << QByteArray() << 3 << "slot 4 with itself";
+    QTest::newRow("swap a slot with itself, %1 and %2 in the file's name")
+        << QStringList{QStringLiteral("swap"), QStringLiteral("b%1 %2.srm"), slotOption,
+                       QStringLiteral("4"),    QStringLiteral("--with"),     QStringLiteral("4")}
+        << QByteArray() << 3 << "b%1 %2.srm: slot 4 with itself";
+    QTest::newRow("clear an empty slot, %2 in the file's name")
+        << QStringList{QStringLiteral("clear"), QStringLiteral("100%2.srm"), slotOption, QStringLiteral("3")}
+        << QByteArray() << 4 << "100%2.srm: slot 3 holds no save; nothing was written";
     QTest::newRow("clear an empty slot")
         << QStringList{QStringLiteral("clear"), save, slotOption, QStringLiteral("3")} << QByteArray() << 4
         << "save.srm: slot 3 holds no save; nothing was written";
@@ -1540,8 +1567,12 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
     write(QStringLiteral("empty.srm"), empty);
     write(QStringLiteral("blank.srm"), QByteArray(save::SaveImage::kSize, '\0'));
     write(QString(250, QLatin1Char('n')) + QStringLiteral(".srm"), broken);
-    if (!json.isEmpty())
-        write(QStringLiteral("in.json"), json);
+    write(QStringLiteral("100%2.srm"), broken);
+    // The document goes where the command looks for it.
+    for (const QString &argument : arguments) {
+        if (!json.isEmpty() && argument.endsWith(QLatin1String(".json")))
+            write(argument, json);
+    }
 
     QMap<QString, QByteArray> before;
     for (const QString &name : QDir(m_dir->path()).entryList(QDir::Files))
