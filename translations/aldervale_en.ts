@@ -751,6 +751,14 @@
         <source>名前が .srm で終わっていません。</source>
         <translation>Its name does not end in .srm.</translation>
     </message>
+    <message>
+        <source>シンボリックリンクの階層が多すぎます。</source>
+        <translation>There are too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>リンクの指す先を確かめるか、ファイルそのものを開いてください</source>
+        <translation>Check where the link points, or open the file itself.</translation>
+    </message>
 </context>
 <context>
     <name>FlagList</name>

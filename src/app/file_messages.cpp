@@ -74,6 +74,8 @@ QString systemReason(int error)
         return FileMessages::tr("ディスクの読み書きでエラーが起きました。");
     case ENAMETOOLONG:
         return FileMessages::tr("名前が長すぎます。");
+    case ELOOP:
+        return FileMessages::tr("シンボリックリンクの階層が多すぎます。");
     default:
         return FileMessages::tr("システムのエラーです（%1）。")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
@@ -129,6 +131,10 @@ QString loadFailureDetails(const save::LoadResult &result, FileOrigin origin)
                 FileMessages::tr("読み取る権限がありません。"),
                 FileMessages::tr(
                     "ファイルのアクセス権を確かめるか、読める場所にコピーしてから開いてください"));
+        if (result.systemError == ELOOP)
+            return reasonAndAdvice(
+                systemReason(ELOOP),
+                FileMessages::tr("リンクの指す先を確かめるか、ファイルそのものを開いてください"));
         return reasonAndAdvice(systemReason(result.systemError),
                                FileMessages::tr("ディスクを確かめて、もう一度開いてください"));
     case save::LoadError::TooShort:

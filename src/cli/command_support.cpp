@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace cli {
@@ -38,8 +40,11 @@ QString terminalSafe(const QString &message)
 }
 
 // Why a path that exists gave no save: a save is a regular file, and other kinds are named.
-QString unreadableWhy(const QString &path)
+QString unreadableWhy(const QString &path, int systemError)
 {
+    // Links that lead round in a circle end nowhere: said as the system says it, not as a missing file.
+    if (systemError == ELOOP)
+        return QStringLiteral("too many levels of symbolic links");
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
@@ -85,7 +90,7 @@ Loaded load(const QString &path)
         loaded.problem = QStringLiteral("%1: no such file").arg(path);
         break;
     case save::LoadError::Unreadable:
-        loaded.problem = QStringLiteral("%1: %2").arg(path, unreadableWhy(path));
+        loaded.problem = QStringLiteral("%1: %2").arg(path, unreadableWhy(path, result.systemError));
         break;
     case save::LoadError::TooLarge:
         loaded.problem = QStringLiteral("%1: %2 bytes; larger than any save file (at most %3)")

@@ -616,6 +616,12 @@ void AldervaleSrmTest::checkReportsEveryFile()
     QVERIFY2(run.err.contains(QStringLiteral("folder.srm: is a folder, not a save file")),
              qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("pipe.srm: is a pipe, not a save file")), qPrintable(run.err));
+    // Links that lead round in a circle are no missing file; like any unreadable one, they fail with 2.
+    QVERIFY(QFile::link(QStringLiteral("loop2.srm"), path(QStringLiteral("loop1.srm"))));
+    QVERIFY(QFile::link(QStringLiteral("loop1.srm"), path(QStringLiteral("loop2.srm"))));
+    run = srm(m_dir->path(), {QStringLiteral("info"), QStringLiteral("loop1.srm")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("aldervale-srm: loop1.srm: too many levels of symbolic links\n"));
 
     // A name that looks like a placeholder is printed as it is.
     write(QStringLiteral("d%1 %2.srm"), QByteArray(10, '\0'));
