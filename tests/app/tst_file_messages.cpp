@@ -117,6 +117,12 @@ void FileMessagesTest::errorsAreWordedAsShown_data()
     QTest::newRow("too large, markers in the name")
         << true << int(LoadError::TooLarge) << "/saves/%1 of %2.srm"
         << "ファイル /saves/%1 of %2.srm は大きすぎるため開けません（16 MiB まで）";
+    QTest::newRow("control characters and an override in the name")
+        << true << int(LoadError::Unreadable) << "/saves/a\nb\u202Ec.srm"
+        << "ファイル /saves/a\\u000ab\\u202ec.srm は開けません";
+    QTest::newRow("a control character in a backup's name")
+        << false << int(WriteError::Backup) << "/saves/\x1b[2Ja.srm.bak1"
+        << "バックアップファイル /saves/\\u001b[2Ja.srm.bak1 を作成できません";
     QTest::newRow("backup") << false << int(WriteError::Backup) << "/saves/a.srm.bak1"
                             << "バックアップファイル /saves/a.srm.bak1 を作成できません";
     QTest::newRow("write") << false << int(WriteError::Write) << "/saves/a.srm"
