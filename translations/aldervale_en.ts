@@ -1207,6 +1207,10 @@
         <source>%1 が他のプログラムで変更されました（保存時に確認します）</source>
         <translation>%1 was changed by another program (you will be asked when saving)</translation>
     </message>
+    <message>
+        <source>設定ファイル %1 は普通のファイルではないため使いません。オプションは既定の値です</source>
+        <translation>The settings file %1 is not a regular file and is not used: the options are at their defaults</translation>
+    </message>
 </context>
 <context>
     <name>NameEntryDialog</name>

@@ -87,6 +87,10 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     setFixedSize(kFixedSize);
 
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
+    if (options.notRegularFile)
+        statusBar()->showMessage(
+            tr("設定ファイル %1 は普通のファイルではないため使いません。オプションは既定の値です")
+                .arg(shownPath(m_settings.readPath)));
     m_recentFiles = options.recentFiles;
     rebuildRecentMenu();
     SelectionDialog::setRememberedSize(options.selectionDialogSize);
@@ -123,7 +127,9 @@ void MainWindow::writeSettings()
 {
     EditorSettings settings;
     settings.autoRead = m_menus.autoRead->isChecked();
-    settings.autoReadFile = m_document->filePath();
+    // Kept whole: a name relative to where this run started means nothing to the next one.
+    const QString path = m_document->filePath();
+    settings.autoReadFile = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     settings.backUp = m_menus.backUp->isChecked();
     settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
     settings.recentFiles = m_recentFiles;
