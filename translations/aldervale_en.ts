@@ -751,6 +751,14 @@
         <source>名前が .srm で終わっていません。</source>
         <translation>Its name does not end in .srm.</translation>
     </message>
+    <message>
+        <source>シンボリックリンクの階層が多すぎます。</source>
+        <translation>There are too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>リンクの指す先を確かめるか、ファイルそのものを開いてください</source>
+        <translation>Check where the link points, or open the file itself.</translation>
+    </message>
 </context>
 <context>
     <name>FlagList</name>
@@ -1198,6 +1206,10 @@
     <message>
         <source>%1 が他のプログラムで変更されました（保存時に確認します）</source>
         <translation>%1 was changed by another program (you will be asked when saving)</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 は普通のファイルではないため使いません。オプションは既定の値です</source>
+        <translation>The settings file %1 is not a regular file and is not used: the options are at their defaults</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@ ChangesDialog::ChangesDialog(const QString &title, const QString &heading, const
     setWindowTitle(title);
     auto *label = new QLabel(heading, this);
     label->setObjectName(QStringLiteral("ChangesHeading"));
+    label->setTextFormat(Qt::PlainText); // it names a file
     label->setWordWrap(true);
     auto *list = new QListWidget(this);
     list->setObjectName(QStringLiteral("ChangesList"));

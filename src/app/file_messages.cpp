@@ -1,5 +1,6 @@
 #include "app/file_messages.h"
 
+#include "app/shown_names.h"
 #include "save/save_file.h"
 
 #include <QCoreApplication>
@@ -21,15 +22,15 @@ QString loadFailureText(const save::LoadResult &result, FileOrigin origin)
     case save::LoadError::Missing:
         if (origin == FileOrigin::Remembered)
             return FileMessages::tr("前回開いたファイルが存在しません");
-        return FileMessages::tr("ファイル %1 が見つかりません").arg(result.path);
+        return FileMessages::tr("ファイル %1 が見つかりません").arg(shownPath(result.path));
     case save::LoadError::Unreadable:
-        return FileMessages::tr("ファイル %1 は開けません").arg(result.path);
+        return FileMessages::tr("ファイル %1 は開けません").arg(shownPath(result.path));
     case save::LoadError::TooShort:
         return FileMessages::tr("ファイルのサイズが8192バイトに足りません");
     case save::LoadError::TooLarge:
         // One arg() call: chained ones would fill a %2 written in the file's name.
         return FileMessages::tr("ファイル %1 は大きすぎるため開けません（%2 MiB まで）")
-            .arg(result.path, QString::number(save::kMaxFileSize / (1024 * 1024)));
+            .arg(shownPath(result.path), QString::number(save::kMaxFileSize / (1024 * 1024)));
     }
     return QString();
 }
@@ -40,10 +41,10 @@ QString writeFailureText(const save::WriteResult &result)
     case save::WriteError::None:
         break;
     case save::WriteError::Backup:
-        return FileMessages::tr("バックアップファイル %1 を作成できません").arg(result.failedPath);
+        return FileMessages::tr("バックアップファイル %1 を作成できません").arg(shownPath(result.failedPath));
     case save::WriteError::Write:
     case save::WriteError::ChangedMeanwhile: // the editor asks about such a file before it saves
-        return FileMessages::tr("ファイル %1 を作成できません").arg(result.failedPath);
+        return FileMessages::tr("ファイル %1 を作成できません").arg(shownPath(result.failedPath));
     }
     return QString();
 }
@@ -74,6 +75,8 @@ QString systemReason(int error)
         return FileMessages::tr("ディスクの読み書きでエラーが起きました。");
     case ENAMETOOLONG:
         return FileMessages::tr("名前が長すぎます。");
+    case ELOOP:
+        return FileMessages::tr("シンボリックリンクの階層が多すぎます。");
     default:
         return FileMessages::tr("システムのエラーです（%1）。")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
@@ -109,7 +112,7 @@ QString loadFailureDetails(const save::LoadResult &result, FileOrigin origin)
     case save::LoadError::Missing:
         if (origin == FileOrigin::Remembered) {
             const QString reason =
-                reasonAndAdvice(FileMessages::tr("%1 を開けませんでした。").arg(result.path),
+                reasonAndAdvice(FileMessages::tr("%1 を開けませんでした。").arg(shownPath(result.path)),
                                 systemReason(result.systemError));
             return reasonAndAdvice(reason,
                                    FileMessages::tr("ファイル > 開く で開くファイルを選んでください"));
@@ -129,6 +132,10 @@ QString loadFailureDetails(const save::LoadResult &result, FileOrigin origin)
                 FileMessages::tr("読み取る権限がありません。"),
                 FileMessages::tr(
                     "ファイルのアクセス権を確かめるか、読める場所にコピーしてから開いてください"));
+        if (result.systemError == ELOOP)
+            return reasonAndAdvice(
+                systemReason(ELOOP),
+                FileMessages::tr("リンクの指す先を確かめるか、ファイルそのものを開いてください"));
         return reasonAndAdvice(systemReason(result.systemError),
                                FileMessages::tr("ディスクを確かめて、もう一度開いてください"));
     case save::LoadError::TooShort:
@@ -174,10 +181,10 @@ QString writeFailureDetails(const save::WriteResult &result)
                     "空きを作ってからもう一度保存するか、「名前を付けて保存」で別の場所に保存してください"));
         if (error == EACCES || error == EPERM) {
             // The save itself is refused, or the folder that its new contents go to first.
-            const QString reason =
-                result.refusedPath == result.failedPath
-                    ? FileMessages::tr("読み取り専用です。")
-                    : FileMessages::tr("フォルダー %1 に書き込む権限がありません。").arg(result.refusedPath);
+            const QString reason = result.refusedPath == result.failedPath
+                                       ? FileMessages::tr("読み取り専用です。")
+                                       : FileMessages::tr("フォルダー %1 に書き込む権限がありません。")
+                                             .arg(shownPath(result.refusedPath));
             return reasonAndAdvice(reason, saveElsewhereAdvice());
         }
         return reasonAndAdvice(systemReason(error), saveElsewhereAdvice());

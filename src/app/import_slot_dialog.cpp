@@ -1,6 +1,7 @@
 #include "app/import_slot_dialog.h"
 
 #include "app/questions.h"
+#include "app/shown_names.h"
 #include "document/save_document.h"
 #include "save/party_counters.h"
 #include "schema/slot_properties.h"
@@ -25,12 +26,10 @@ QString slotSummary(const save::SaveImage &image, int slot)
                              : QString();
     const quint32 level = schema::property("level").read(data, 0, 0);
     const save::PlayTime time = save::splitPlayTime(schema::property("play_time").read(data, 0, 0));
+    // One arg() call: a name the player gave, which may hold a "%", comes out as it is.
     return ImportSlotDialog::tr("セーブデータ%1　%2　Lv %3　%4:%5")
-        .arg(slot + 1)
-        .arg(name)
-        .arg(level)
-        .arg(time.hours)
-        .arg(time.minutes, 2, 10, QLatin1Char('0'));
+        .arg(QString::number(slot + 1), name, QString::number(level), QString::number(time.hours),
+             QStringLiteral("%1").arg(time.minutes, 2, 10, QLatin1Char('0')));
 }
 
 void fillSlotList(QListWidget *list, const save::SaveImage &image, const std::function<bool(int)> &keep)
@@ -55,12 +54,14 @@ int slotOnCurrentLine(const QListWidget *list)
 ImportSlotDialog::ImportSlotDialog(const SaveDocument *document, const save::SaveImage &source,
                                    const QString &path, QWidget *parent)
     : QDialog(parent), m_source(source), m_target(document->working()),
-      m_fileName(QFileInfo(path).fileName()), m_list(new QListWidget(this)), m_targets(new QComboBox(this))
+      m_fileName(shownPath(QFileInfo(path).fileName())), m_list(new QListWidget(this)),
+      m_targets(new QComboBox(this))
 {
     setObjectName(QStringLiteral("ImportSlotDialog"));
     setWindowTitle(tr("他のファイルから取り込む"));
     auto *label = new QLabel(tr("%1 のどのセーブデータを取り込みますか？").arg(m_fileName), this);
     label->setObjectName(QStringLiteral("ImportSlotLabel"));
+    label->setTextFormat(Qt::PlainText);
     m_list->setObjectName(QStringLiteral("ImportSlotList"));
     fillSlotList(m_list, source, [&source](int slot) { return source.isSlotValid(slot); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

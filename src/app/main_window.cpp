@@ -12,6 +12,7 @@
 #include "app/questions.h"
 #include "app/restore_slot_dialog.h"
 #include "app/settings.h"
+#include "app/shown_names.h"
 #include "app/status_hints.h"
 #include "document/save_document.h"
 #include "pages/character/character_page.h"
@@ -86,6 +87,10 @@ MainWindow::MainWindow(const SettingsLocation &settings, QWidget *parent)
     setFixedSize(kFixedSize);
 
     const EditorSettings options = EditorSettings::read(m_settings.readPath);
+    if (options.notRegularFile)
+        statusBar()->showMessage(
+            tr("設定ファイル %1 は普通のファイルではないため使いません。オプションは既定の値です")
+                .arg(shownPath(m_settings.readPath)));
     m_recentFiles = options.recentFiles;
     rebuildRecentMenu();
     SelectionDialog::setRememberedSize(options.selectionDialogSize);
@@ -122,7 +127,9 @@ void MainWindow::writeSettings()
 {
     EditorSettings settings;
     settings.autoRead = m_menus.autoRead->isChecked();
-    settings.autoReadFile = m_document->filePath();
+    // Kept whole: a name relative to where this run started means nothing to the next one.
+    const QString path = m_document->filePath();
+    settings.autoReadFile = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     settings.backUp = m_menus.backUp->isChecked();
     settings.confirmByDoubleClick = m_menus.doubleClick->isChecked();
     settings.recentFiles = m_recentFiles;
@@ -147,7 +154,7 @@ void MainWindow::noteUnwritableSettings()
     m_settingsNoteShown = true;
     statusBar()->showMessage(
         tr("設定ファイル %1 を書き込めないため、オプションの変更は次回の起動に引き継がれません")
-            .arg(QDir::toNativeSeparators(m_settings.writePath)));
+            .arg(shownPath(m_settings.writePath)));
 }
 
 void MainWindow::connectMenus()
@@ -181,7 +188,7 @@ void MainWindow::connectHistory()
     connect(m_menus.redo, &QAction::triggered, stack, &QUndoStack::redo);
     // The entries name the step they would take back or take again.
     const auto named = [](const QString &action, const QString &step) {
-        return step.isEmpty() ? action : QStringLiteral("%1: %2").arg(action, step);
+        return step.isEmpty() ? action : QStringLiteral("%1: %2").arg(action, menuCaption(step));
     };
     connect(stack, &QUndoStack::canUndoChanged, m_menus.undo, &QAction::setEnabled);
     connect(stack, &QUndoStack::canRedoChanged, m_menus.redo, &QAction::setEnabled);
@@ -307,6 +314,7 @@ void MainWindow::warn(const QString &message, const QString &details)
     }
     QMessageBox box(QMessageBox::Warning, tr("警告"), message, QMessageBox::Ok, this);
     box.setInformativeText(details);
+    showAsPlainText(box);
     box.exec();
 }
 
@@ -553,9 +561,10 @@ bool MainWindow::saveFileAs(const QString &path)
 
 void MainWindow::showChanges()
 {
-    ChangesDialog::run(this, tr("変更点"),
-                       tr("%1 (ファイル) → 編集中の内容").arg(QFileInfo(m_document->filePath()).fileName()),
-                       describeChanges(m_document->reference(), m_document->working()));
+    ChangesDialog::run(
+        this, tr("変更点"),
+        tr("%1 (ファイル) → 編集中の内容").arg(shownPath(QFileInfo(m_document->filePath()).fileName())),
+        describeChanges(m_document->reference(), m_document->working()));
 }
 
 void MainWindow::compareFromDialog()
@@ -574,7 +583,8 @@ void MainWindow::compareWithFile(const QString &path)
         warn(loadFailureText(other), loadFailureDetails(other));
         return;
     }
-    ChangesDialog::run(this, tr("ファイルと比較"), tr("%1 → 編集中の内容").arg(QFileInfo(path).fileName()),
+    ChangesDialog::run(this, tr("ファイルと比較"),
+                       tr("%1 → 編集中の内容").arg(shownPath(QFileInfo(path).fileName())),
                        describeChanges(other.image, m_document->working()));
 }
 
@@ -600,8 +610,8 @@ void MainWindow::rebuildRecentMenu()
     }
     for (int i = 0; i < m_recentFiles.size(); ++i) {
         const QString path = m_recentFiles.at(i);
-        QAction *entry =
-            menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        QAction *entry = menu->addAction(
+            QStringLiteral("&%1 %2").arg(QString::number(i + 1), menuCaption(shownPath(path))));
         entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         entry->setData(path);
         connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
@@ -613,8 +623,7 @@ void MainWindow::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         m_recentFiles.removeAll(path);
         rebuildRecentMenu();
-        warn(tr("ファイル %1 は見つかりません。最近使ったファイルから削除しました")
-                 .arg(QDir::toNativeSeparators(path)));
+        warn(tr("ファイル %1 は見つかりません。最近使ったファイルから削除しました").arg(shownPath(path)));
         return;
     }
     if (confirmDiscardEdits())
@@ -654,7 +663,8 @@ void MainWindow::updateTitle()
 {
     if (m_fileOpen)
         setWindowTitle(
-            QStringLiteral("%1[*] - %2").arg(QFileInfo(m_document->filePath()).fileName(), programCaption()));
+            QStringLiteral("%1[*] - %2")
+                .arg(titleText(shownPath(QFileInfo(m_document->filePath()).fileName())), programCaption()));
     else
         setWindowTitle(programCaption());
     updateModified();
@@ -702,7 +712,8 @@ QString MainWindow::changedOnDiskNote(const QString &path) const
     // The bar is as wide as the window's fixed size, laid out or not yet.
     const int barWidth = std::max(statusBar()->width(), width());
     const int room = barWidth - slotRoom - 16 - metrics.horizontalAdvance(note.arg(QString()));
-    return note.arg(metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, std::max(room, 0)));
+    return note.arg(
+        metrics.elidedText(shownPath(QFileInfo(path).fileName()), Qt::ElideMiddle, std::max(room, 0)));
 }
 
 void MainWindow::clearChangedOnDiskNote()

@@ -1,5 +1,7 @@
 #include "app/questions.h"
 
+#include "app/shown_names.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +24,7 @@ int ask(QWidget *parent, const QString &text, std::initializer_list<Choice> choi
     QMessageBox box(QMessageBox::Question, Questions::tr("確認"), text, QMessageBox::NoButton, parent);
     if (!details.isEmpty())
         box.setDetailedText(details.join(QLatin1Char('\n')));
+    showAsPlainText(box);
     QList<QPushButton *> buttons;
     for (const Choice &choice : choices)
         buttons.append(box.addButton(choice.first, choice.second));
@@ -50,7 +53,7 @@ bool askToOverwrite(QWidget *parent, const QString &path)
     // Cancel is the default: overwriting loses the other program's writing.
     return ask(parent,
                Questions::tr("ファイル %1 は他のプログラムによって変更されています。上書きしますか？")
-                   .arg(path),
+                   .arg(shownPath(path)),
                {{Questions::tr("上書き"), QMessageBox::AcceptRole},
                 {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                1, 1) == 0;
@@ -81,7 +84,7 @@ bool askToReload(QWidget *parent, const QString &path)
 {
     return ask(parent,
                Questions::tr("ファイル %1 は他のプログラムによって変更されました。読み込み直しますか？")
-                   .arg(path),
+                   .arg(shownPath(path)),
                {{Questions::tr("読み込み直す"), QMessageBox::AcceptRole},
                 {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
                0, 1) == 0;

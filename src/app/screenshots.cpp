@@ -5,6 +5,7 @@
 #include "app/import_slot_dialog.h"
 #include "app/main_window.h"
 #include "app/restore_slot_dialog.h"
+#include "app/shown_names.h"
 #include "app/status_hints.h"
 #include "document/save_document.h"
 #include "pages/character/equippable_types_dialog.h"
@@ -88,10 +89,10 @@ bool grabSlotManagement(MainWindow &window, const QString &dir)
         field->setValue(field->value() ^ 1);
     }
     {
-        ChangesDialog dialog(
-            MainWindow::tr("変更点"),
-            MainWindow::tr("%1 (ファイル) → 編集中の内容").arg(QFileInfo(document->filePath()).fileName()),
-            describeChanges(document->reference(), document->working()), &window);
+        ChangesDialog dialog(MainWindow::tr("変更点"),
+                             MainWindow::tr("%1 (ファイル) → 編集中の内容")
+                                 .arg(shownPath(QFileInfo(document->filePath()).fileName())),
+                             describeChanges(document->reference(), document->working()), &window);
         ok = grabDialog(dialog, dir) && ok;
     }
     document->undoStack()->setIndex(0);

@@ -76,13 +76,30 @@ bool oversized(const QString &path)
 {
     return QFileInfo(path).size() > kMaxSettingsSize;
 }
+
+// Only a regular file (or a link to one) is read or written: reading a named pipe would hold up the
+// start until something wrote to it, and writing would put a file in its place.
+bool otherThanFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
+// A path kept in the settings file, as it names a file whatever the current folder: relative ones,
+// written by hand or carried along with a portable copy, are the settings file's neighbours.
+QString keptPath(const QDir &settingsFolder, const QString &path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(settingsFolder.absoluteFilePath(path));
+}
 } // namespace
 
 EditorSettings EditorSettings::read(const QString &path)
 {
     EditorSettings result;
-    if (oversized(path))
+    result.notRegularFile = otherThanFile(path);
+    if (result.notRegularFile || oversized(path))
         return result;
+    const QDir folder = QFileInfo(path).absoluteDir();
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kSection);
     for (const SettingsKey &key : kKeys) {
@@ -92,13 +109,13 @@ EditorSettings EditorSettings::read(const QString &path)
     }
     // The last file matters only when it is to be opened.
     if (result.autoRead)
-        result.autoReadFile = settings.value(QStringLiteral("AutoReadFile")).toString();
+        result.autoReadFile = keptPath(folder, settings.value(QStringLiteral("AutoReadFile")).toString());
     settings.endGroup();
     settings.beginGroup(kRecentSection);
     for (int i = 0; i < kRecentFileCount; ++i) {
-        const QString path = settings.value(QStringLiteral("File%1").arg(i + 1)).toString();
-        if (!path.isEmpty() && !result.recentFiles.contains(path))
-            result.recentFiles.append(path);
+        const QString file = keptPath(folder, settings.value(QStringLiteral("File%1").arg(i + 1)).toString());
+        if (!file.isEmpty() && !result.recentFiles.contains(file))
+            result.recentFiles.append(file);
     }
     settings.endGroup();
     settings.beginGroup(kInterfaceSection);
@@ -118,6 +135,8 @@ EditorSettings EditorSettings::read(const QString &path)
 
 bool EditorSettings::write(const QString &path) const
 {
+    if (otherThanFile(path))
+        return false;
     // Written anew rather than merged into what was never read.
     if (oversized(path))
         QFile::remove(path);

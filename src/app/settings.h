@@ -21,12 +21,18 @@ struct EditorSettings {
     // none is kept.
     QSize selectionDialogSize;
 
+    // Set by read when path names a folder, a pipe or the like: nothing was read from it, and write
+    // leaves it alone.
+    bool notRegularFile = false;
+
     // Every option at its default.
     EditorSettings();
 
-    // Missing keys and values that are no number give the defaults.
+    // Missing keys and values that are no number give the defaults. Relative paths in the file are taken
+    // from the file's own folder, wherever the program was started from.
     static EditorSettings read(const QString &path);
-    // Writes all keys, with the program version, and flushes; false when the file could not be written.
+    // Writes all keys, with the program version, and flushes; false when the file could not be written,
+    // or when path names something other than a file, which is never replaced.
     bool write(const QString &path) const;
 };
 

@@ -1,11 +1,14 @@
 #include "cli/command_support.h"
 
+#include "save/escaped_text.h"
 #include "save/save_file.h"
 
 #include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -25,16 +28,7 @@ QString terminalSafe(const QString &message)
     constexpr qsizetype kTail = 80;
     QString safe;
     safe.reserve(std::min(message.size(), kHead + kTail) + 8);
-    const auto append = [&safe](QStringView part) {
-        for (const QChar c : part) {
-            const bool bidi = (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
-                              (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
-            if (c.category() == QChar::Other_Control || bidi)
-                safe += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                safe += c;
-        }
-    };
+    const auto append = [&safe](QStringView part) { safe += save::escapeControls(part); };
     if (message.size() <= kHead + kTail) {
         append(message);
     } else {
@@ -46,8 +40,11 @@ QString terminalSafe(const QString &message)
 }
 
 // Why a path that exists gave no save: a save is a regular file, and other kinds are named.
-QString unreadableWhy(const QString &path)
+QString unreadableWhy(const QString &path, int systemError)
 {
+    // Links that lead round in a circle end nowhere: said as the system says it, not as a missing file.
+    if (systemError == ELOOP)
+        return QStringLiteral("too many levels of symbolic links");
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
@@ -93,7 +90,7 @@ Loaded load(const QString &path)
         loaded.problem = QStringLiteral("%1: no such file").arg(path);
         break;
     case save::LoadError::Unreadable:
-        loaded.problem = QStringLiteral("%1: %2").arg(path, unreadableWhy(path));
+        loaded.problem = QStringLiteral("%1: %2").arg(path, unreadableWhy(path, result.systemError));
         break;
     case save::LoadError::TooLarge:
         loaded.problem = QStringLiteral("%1: %2 bytes; larger than any save file (at most %3)")
@@ -114,10 +111,10 @@ bool holdsSave(const Loaded &loaded, const QString &path, int slot, bool writing
 {
     if (loaded.image.isSlotValid(slot))
         return true;
+    // One arg() call: a path holding "%2" comes out as it is.
     complain(io, QStringLiteral("%1: slot %2 holds no save%3")
-                     .arg(path)
-                     .arg(slot + 1)
-                     .arg(writing ? QStringLiteral("; nothing was written") : QString()));
+                     .arg(path, QString::number(slot + 1),
+                          writing ? QStringLiteral("; nothing was written") : QString()));
     return false;
 }
 

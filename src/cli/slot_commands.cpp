@@ -193,10 +193,10 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
     case ReadOutcome::Read:
         break;
     case ReadOutcome::TooLarge:
+        // One arg() call, here and below: a name holding "%2" comes out as it is.
         complain(io,
                  QStringLiteral("%1: larger than %2 MiB, more than any slot's document; nothing was written")
-                     .arg(source)
-                     .arg(kMaxJsonSize / (1024 * 1024)));
+                     .arg(source, QString::number(kMaxJsonSize / (1024 * 1024))));
         return kBadJson;
     case ReadOutcome::Failed:
         complain(io, QStringLiteral("%1: cannot be read").arg(source));

@@ -34,7 +34,9 @@ int copySlot(const QString &path, int slot, int to, const QString &from, bool ba
 {
     const bool fromItself = from.isEmpty() || QFileInfo(from) == QFileInfo(path);
     if (fromItself && slot == to) {
-        complain(io, QStringLiteral("%1: slot %2 onto itself; choose another --to").arg(path).arg(slot + 1));
+        // One arg() call, here and below: a path holding "%2" comes out as it is.
+        complain(io, QStringLiteral("%1: slot %2 onto itself; choose another --to")
+                         .arg(path, QString::number(slot + 1)));
         return kUsage;
     }
     const Loaded loaded = load(path);
@@ -52,17 +54,17 @@ int copySlot(const QString &path, int slot, int to, const QString &from, bool ba
         return kNoSave;
     SaveImage image = loaded.image;
     image.copySlot(source.image, slot, to);
-    const QString done =
-        fromItself ? QStringLiteral("slot %1 copied to slot %2").arg(slot + 1).arg(to + 1)
-                   : QStringLiteral("slot %1 of %2 copied to slot %3").arg(slot + 1).arg(from).arg(to + 1);
+    const QString done = fromItself ? QStringLiteral("slot %1 copied to slot %2").arg(slot + 1).arg(to + 1)
+                                    : QStringLiteral("slot %1 of %2 copied to slot %3")
+                                          .arg(QString::number(slot + 1), from, QString::number(to + 1));
     return writeMoved(loaded, path, image, {to}, backup, done, io);
 }
 
 int swapSlots(const QString &path, int slot, int with, bool backup, Output io)
 {
     if (slot == with) {
-        complain(io,
-                 QStringLiteral("%1: slot %2 with itself; choose another --with").arg(path).arg(slot + 1));
+        complain(io, QStringLiteral("%1: slot %2 with itself; choose another --with")
+                         .arg(path, QString::number(slot + 1)));
         return kUsage;
     }
     const Loaded loaded = load(path);

@@ -94,11 +94,12 @@ LoadResult loadSaveFile(const QString &path)
     result.path = path;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        result.error = LoadError::Missing;
         // A folder on the way that may not be searched hides the file as well.
         struct stat status {};
         result.systemError =
             path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) == 0 ? ENOENT : errno;
+        // Links that lead round in a circle are there, but lead to no file that could be read.
+        result.error = result.systemError == ELOOP ? LoadError::Unreadable : LoadError::Missing;
         return result;
     }
     if (!info.isFile()) {

@@ -117,6 +117,12 @@ void FileMessagesTest::errorsAreWordedAsShown_data()
     QTest::newRow("too large, markers in the name")
         << true << int(LoadError::TooLarge) << "/saves/%1 of %2.srm"
         << "ファイル /saves/%1 of %2.srm は大きすぎるため開けません（16 MiB まで）";
+    QTest::newRow("control characters and an override in the name")
+        << true << int(LoadError::Unreadable) << "/saves/a\nb\u202Ec.srm"
+        << "ファイル /saves/a\\u000ab\\u202ec.srm は開けません";
+    QTest::newRow("a control character in a backup's name")
+        << false << int(WriteError::Backup) << "/saves/\x1b[2Ja.srm.bak1"
+        << "バックアップファイル /saves/\\u001b[2Ja.srm.bak1 を作成できません";
     QTest::newRow("backup") << false << int(WriteError::Backup) << "/saves/a.srm.bak1"
                             << "バックアップファイル /saves/a.srm.bak1 を作成できません";
     QTest::newRow("write") << false << int(WriteError::Write) << "/saves/a.srm"
@@ -197,6 +203,11 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo_data()
          ".srm ファイルを選んでください"},
         {"Cannot open file %1.",
          "It is a device, a pipe or the like, not a regular file. Choose the .srm file an emulator wrote."});
+    row("symbolic links in a circle", "loop",
+        {"ファイル %1 は開けません", "シンボリックリンクの階層が多すぎます。リンクの指す先を確かめるか、"
+                                     "ファイルそのものを開いてください"},
+        {"Cannot open file %1.", "There are too many levels of symbolic links. Check where the link points, "
+                                 "or open the file itself."});
     row("too short", "short",
         {"ファイルのサイズが8192バイトに足りません",
          "このファイルは 100 バイトで、セーブデータには足りません。エミュレーターが書き出した .srm "
@@ -286,6 +297,8 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
         QVERIFY(QDir().mkpath(path));
     else if (is("pipe"))
         QCOMPARE(::mkfifo(native.constData(), 0666), 0);
+    else if (is("loop"))
+        QVERIFY(QFile::link(path, path));
     else if (is("short"))
         QVERIFY(writeSave(original.left(100)));
     else if (is("noSave"))
@@ -363,7 +376,7 @@ void FileMessagesTest::rarerReasonsAreWordedToo_data()
     QTest::addColumn<int>("systemError");
     QTest::addColumn<QStringList>("details"); // Japanese, English
     const int write = -1;
-    const QString system = QString::fromLocal8Bit(std::strerror(ELOOP));
+    const QString system = QString::fromLocal8Bit(std::strerror(EFBIG));
     QTest::newRow("disk error while reading")
         << int(save::LoadError::Unreadable) << 0 << EIO
         << QStringList{"ディスクの読み書きでエラーが起きました。ディスクを確かめて、もう一度開いてください",
@@ -374,7 +387,7 @@ void FileMessagesTest::rarerReasonsAreWordedToo_data()
                "パスの途中にフォルダーでないものがあります。「名前を付けて保存」で別の場所に保存してください",
                "A part of its path is not a folder. Use Save As to save it somewhere else."};
     QTest::newRow("a reason without words of its own")
-        << write << int(save::WriteError::Write) << ELOOP
+        << write << int(save::WriteError::Write) << EFBIG
         << QStringList{
                QStringLiteral("システムのエラーです（%1）。「名前を付けて保存」で別の場所に保存してください")
                    .arg(system),

@@ -26,9 +26,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -45,6 +52,9 @@ private slots:
     void installedProgramKeepsSettingsInTheUsersFolder_data();
     void installedProgramKeepsSettingsInTheUsersFolder();
     void oversizedSettingsFileIsNotRead();
+    void settingsThatAreNoFileAreLeftAlone_data();
+    void settingsThatAreNoFileAreLeftAlone();
+    void relativePathsInTheSettingsAreBesideThem();
 
     void openEnablesValidSlotsAndShowsTheFirst_data();
     void openEnablesValidSlotsAndShowsTheFirst();
@@ -159,6 +169,43 @@ void replaceFile(const QString &path, const QByteArray &contents)
     file.close();
     QVERIFY(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0);
 }
+
+// Watches for anything opening the pipe at path to read, as long as it lives. Opening to write succeeds
+// only while a reader holds the pipe; the writer is closed at once, so that a reader stuck waiting for one
+// reads an empty file and goes on: the test fails instead of hanging.
+class PipeReaderWatch {
+public:
+    explicit PipeReaderWatch(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] { run(); })
+    {
+    }
+    ~PipeReaderWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    PipeReaderWatch(const PipeReaderWatch &) = delete;
+    PipeReaderWatch &operator=(const PipeReaderWatch &) = delete;
+    bool readerSeen() const { return m_readerSeen; }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                m_readerSeen = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const QByteArray m_path;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_readerSeen = false;
+    std::thread m_thread; // last: it starts once the rest is there
+};
 
 QByteArray withByteFlipped(QByteArray bytes, int offset)
 {
@@ -293,6 +340,75 @@ void MainWindowTest::oversizedSettingsFileIsNotRead()
     QVERIFY(read.write(settingsPath()));
     QVERIFY(QFileInfo(settingsPath()).size() < 4096);
     QCOMPARE(EditorSettings::read(settingsPath()).backUp, !defaults.backUp);
+}
+
+void MainWindowTest::settingsThatAreNoFileAreLeftAlone_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::newRow("a named pipe") << true;
+    QTest::newRow("a folder") << false;
+}
+
+void MainWindowTest::settingsThatAreNoFileAreLeftAlone()
+{
+    // Neither read (a pipe would hold up the start until something wrote to it) nor replaced by a file.
+    QFETCH(bool, pipe);
+    const QByteArray native = QFile::encodeName(settingsPath());
+    if (pipe)
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("editor.ini")));
+    {
+        const PipeReaderWatch watch(settingsPath());
+        {
+            auto window = makeWindow();
+            FIND_CHILD(statusBar, QStatusBar, window.get(), "StatusBar1");
+            QCOMPARE(statusBar->currentMessage(),
+                     QStringLiteral(
+                         "設定ファイル %1 は普通のファイルではないため使いません。オプションは既定の値です")
+                         .arg(settingsPath()));
+            QVERIFY(!window->findChild<QAction *>(QStringLiteral("N4"))->isChecked());
+            QVERIFY(window->findChild<QAction *>(QStringLiteral("N5"))->isChecked());
+        }
+        QVERIFY(!watch.readerSeen());
+    }
+    struct stat status {};
+    QCOMPARE(::stat(native.constData(), &status), 0);
+    QVERIFY(pipe ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));
+}
+
+void MainWindowTest::relativePathsInTheSettingsAreBesideThem()
+{
+    // Written by hand or carried along with a portable copy: the paths are the settings file's neighbours,
+    // wherever the program was started from.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("saves")));
+    const QString last =
+        fixtures::writeFile(*m_dir, QStringLiteral("saves/last.srm"), fixtures::makeImage(0x4));
+    const QString other = fixtures::writeFile(*m_dir, QStringLiteral("other.srm"), fixtures::makeImage(0x1));
+    {
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Option]\nAutoRead=1\nAutoReadFile=saves/last.srm\n"
+                   "[Recent]\nFile1=saves/last.srm\nFile2=./other.srm\n");
+    }
+    QVERIFY(QDir::currentPath() != m_dir->path());
+    {
+        auto unexpected = support::pressOkOnNextMessageBox();
+        auto window = makeWindow();
+        QVERIFY2(!unexpected.answered(), qPrintable(unexpected.text()));
+        QCOMPARE(window->document()->filePath(), last);
+        QCOMPARE(window->document()->currentSlot(), 2);
+        FIND_CHILD(first, QAction, window.get(), "RecentFile1");
+        FIND_CHILD(second, QAction, window.get(), "RecentFile2");
+        QCOMPARE(first->data().toString(), last);
+        QCOMPARE(second->data().toString(), other);
+
+        // A file named relative to where the program was started is remembered by its whole path.
+        window->openFile(QDir::current().relativeFilePath(other));
+        QVERIFY(QFileInfo(window->document()->filePath()).isRelative());
+    }
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Option/AutoReadFile")).toString(), other);
 }
 
 void MainWindowTest::readOnlySettingsFileIsHonoured()

@@ -124,7 +124,9 @@ void RefusalsTest::refusedOpenWarnsAndTouchesNothing()
         VERIFY_MODAL_ANSWERED(answer);
         QCOMPARE(answer.title(), QStringLiteral("警告"));
         QCOMPARE(answer.icon(), QMessageBox::Warning);
-        QCOMPARE(answer.text(), message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+        // A newline in the name shows escaped: the name cannot break the message.
+        const QString shown = QString(path).replace(QLatin1Char('\n'), QLatin1String("\\u000a"));
+        QCOMPARE(answer.text(), message.contains(QLatin1String("%1")) ? message.arg(shown) : message);
     }
     QCOMPARE(snapshot(m_dir->path()), before);
 

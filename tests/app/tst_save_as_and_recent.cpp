@@ -5,20 +5,25 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
 // 名前を付けて保存 writes the working image to a new file that the window then edits; 最近使ったファイル
-// lists the last files opened or saved, newest first, across restarts.
+// lists the last files opened or saved, newest first, across restarts. Wherever the window names a file,
+// the name reads as it is.
 class SaveAsAndRecentTest : public QObject {
     Q_OBJECT
 
@@ -30,6 +35,8 @@ private slots:
     void saveAsKeyAndSuffix();
     void recentFilesSurviveARestart();
     void aRecentFileThatIsGoneIsRemoved();
+    void fileNamesReadAsTheyAre_data();
+    void fileNamesReadAsTheyAre();
 };
 
 namespace {
@@ -43,6 +50,18 @@ QStringList recentEntries(const MainWindow &window)
             paths << action->data().toString();
     }
     return paths;
+}
+
+// A menu entry's caption as the menu shows it: "&&" is a "&", a single "&" marks the key and is not shown.
+QString shownCaption(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
 }
 
 } // namespace
@@ -203,6 +222,76 @@ void SaveAsAndRecentTest::aRecentFileThatIsGoneIsRemoved()
     QVERIFY(window.hasWarned());
     QCOMPARE(window.document()->filePath(), kept); // still the open file
     QCOMPARE(recentEntries(window), QStringList{kept});
+}
+
+void SaveAsAndRecentTest::fileNamesReadAsTheyAre_data()
+{
+    QTest::addColumn<QString>("name"); // on disk
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("placeholders") << "%2 と %1.srm"
+                                  << "%2 と %1.srm";
+    QTest::newRow("ampersand") << "R&D.srm"
+                               << "R&D.srm";
+    QTest::newRow("control characters") << "a\tb\n\x1b]0;x\x07.srm"
+                                        << "a\\u0009b\\u000a\\u001b]0;x\\u0007.srm";
+    QTest::newRow("bidirectional override") << "evil\u202Ecrs.srm"
+                                            << "evil\\u202ecrs.srm";
+    QTest::newRow("the title's modified mark") << "x[*].srm"
+                                               << "x[*].srm";
+    QTest::newRow("markup") << "<b>bold<br>.srm"
+                            << "<b>bold<br>.srm";
+}
+
+void SaveAsAndRecentTest::fileNamesReadAsTheyAre()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    support::EditorSession session;
+    MainWindow *window = session.window();
+    const QString path = fixtures::writeFile(session.folder(), name, fixtures::makeImage(0x3));
+    const QString shownPath = QDir(session.folder().path()).filePath(shown);
+    window->openFile(path);
+    QCOMPARE(window->document()->filePath(), path);
+    QCOMPARE(window->windowHandle()->title(), shown + QStringLiteral(" - Aldervale セーブデータ改造ツール"));
+    QCOMPARE(shownCaption(session.control<QAction>(QStringLiteral("RecentFile1"))->text()),
+             QStringLiteral("1 ") + shownPath);
+
+    // Its save 1 taken into its empty slot 3: the dialog, the step and the undo entry name the file.
+    QString question;
+    auto chooser = support::answerNextModal([&](QWidget *dialog) {
+        if (auto *label = support::findChildNamed<QLabel>(dialog, QStringLiteral("ImportSlotLabel")))
+            question = label->text();
+        if (auto *target = support::findChildNamed<QComboBox>(dialog, QStringLiteral("ImportTargetSlot")))
+            target->setCurrentIndex(2);
+        support::press(dialog, QStringLiteral("ImportSlotOk"));
+    });
+    window->importSlotFrom(path);
+    VERIFY_MODAL_ANSWERED(chooser);
+    QCOMPARE(question, shown + QStringLiteral(" のどのセーブデータを取り込みますか？"));
+    const QString step = shown + QStringLiteral(" のセーブデータ1をセーブデータ3に取り込み");
+    QCOMPARE(window->document()->stepText(0), step);
+    QCOMPARE(shownCaption(session.control<QAction>(QStringLiteral("Undo1"))->text()),
+             QStringLiteral("元に戻す: ") + step);
+
+    // Gone, it is named in a warning, as plain text.
+    QVERIFY(QFile::remove(path));
+    Qt::TextFormat format = Qt::AutoText;
+    auto warning = support::answerNextModal([&format](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            support::reportModalProblem(QStringLiteral("no message box"));
+            modal->close();
+            return;
+        }
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    session.control<QAction>(QStringLiteral("RecentFile1"))->trigger();
+    VERIFY_MODAL_ANSWERED(warning);
+    QCOMPARE(
+        warning.text(),
+        QStringLiteral("ファイル %1 は見つかりません。最近使ったファイルから削除しました").arg(shownPath));
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(SaveAsAndRecentTest)

@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 #include "document/save_document.h"
 #include "save/save_image.h"
+#include "schema/slot_properties.h"
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
+#include "tables/character_codes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +34,7 @@ private slots:
     void restoreOffersOnlyClearedSavesThatStillMatch_data();
     void restoreOffersOnlyClearedSavesThatStillMatch();
     void importTakesASlotFromAnotherFile();
+    void importListsAHeroNameAsItIs();
     void importGoesIntoTheChosenSlot_data();
     void importGoesIntoTheChosenSlot();
 };
@@ -251,6 +254,29 @@ void SlotCommandsTest::importTakesASlotFromAnotherFile()
     QVERIFY(session.trigger(QStringLiteral("Redo1")));
     QCOMPARE(session.saveAndReadBack().toHex(), withChecksums(imported).toHex());
     QCOMPARE(fixtures::readFile(other), theirs);
+}
+
+void SlotCommandsTest::importListsAHeroNameAsItIs()
+{
+    // "%" and digits are characters of a name: the save's line holds the name, not the play time.
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0x1)));
+    save::SaveImage theirs = save::SaveImage::fromFileContents(fixtures::makeImage(0x1));
+    const int hero = int(schema::property("hero").read(theirs.slot(0), 0, 0));
+    schema::property("hero_names[]")
+        .writeCodes(theirs.slot(0), 0, hero, tables::encodeName(QStringLiteral("%5")));
+    const QString other =
+        fixtures::writeFile(session.folder(), QStringLiteral("friend.srm"), theirs.fileContents());
+
+    QStringList lines;
+    auto chooser = support::answerNextModal([&](QWidget *dialog) {
+        lines = listLines(dialog, QStringLiteral("ImportSlotList"));
+        dialog->close();
+    });
+    session.window()->importSlotFrom(other);
+    VERIFY_MODAL_ANSWERED(chooser);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("セーブデータ1　%5　Lv ")), qPrintable(lines[0]));
 }
 
 void SlotCommandsTest::aFileWithoutSavesOpensAndItsClearedSaveComesBack()

@@ -619,6 +619,12 @@ void AldervaleSrmTest::checkReportsEveryFile()
     QVERIFY2(run.err.contains(QStringLiteral("folder.srm: is a folder, not a save file")),
              qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("pipe.srm: is a pipe, not a save file")), qPrintable(run.err));
+    // Links that lead round in a circle are no missing file; like any unreadable one, they fail with 2.
+    QVERIFY(QFile::link(QStringLiteral("loop2.srm"), path(QStringLiteral("loop1.srm"))));
+    QVERIFY(QFile::link(QStringLiteral("loop1.srm"), path(QStringLiteral("loop2.srm"))));
+    run = srm(m_dir->path(), {QStringLiteral("info"), QStringLiteral("loop1.srm")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("aldervale-srm: loop1.srm: too many levels of symbolic links\n"));
 
     // A name that looks like a placeholder is printed as it is.
     write(QStringLiteral("d%1 %2.srm"), QByteArray(10, '\0'));
@@ -1311,6 +1317,16 @@ void AldervaleSrmTest::slotCommandsMoveWholeSlots_data()
                                                            QStringLiteral("--from"),
                                                            QStringLiteral("other.srm")}
                                             << "save.srm: slot 4 of other.srm copied to slot 3" << 2;
+    QTest::newRow("copy from another file, %3 in its name")
+        << QStringList{QStringLiteral("copy"),
+                       save,
+                       slot,
+                       QStringLiteral("4"),
+                       QStringLiteral("--to"),
+                       QStringLiteral("3"),
+                       QStringLiteral("--from"),
+                       QStringLiteral("other %3.srm")}
+        << "save.srm: slot 4 of other %3.srm copied to slot 3" << 2;
     QTest::newRow("swap with an empty slot")
         << QStringList{QStringLiteral("swap"), save, slot, QStringLiteral("1"), QStringLiteral("--with"),
                        QStringLiteral("3")}
@@ -1335,6 +1351,7 @@ void AldervaleSrmTest::slotCommandsMoveWholeSlots()
     QByteArray other = fixtures::makeImage(0xF);
     write(QStringLiteral("save.srm"), image);
     write(QStringLiteral("other.srm"), other);
+    write(QStringLiteral("other %3.srm"), other);
 
     QByteArray expected = image;
     const auto slotOf = [](const QByteArray &bytes, int s) { return bytes.mid(s * kSlotSize, kSlotSize); };
@@ -1431,6 +1448,11 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     // The parser would keep one of the two values without a word.
     QTest::newRow("key twice") << import << QByteArray(R"({"money": 1, "money": 2})") << 5
                                << "in.json: key \"money\" given twice (byte 13)";
+    // Names that look like placeholders come out as they are.
+    QTest::newRow("key twice, %2 in the document's name")
+        << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("1"), QStringLiteral("in%2.json")}
+        << QByteArray(R"({"money": 1, "money": 2})") << 5 << "in%2.json: key \"money\" given twice (byte 13)";
     QTest::newRow("nested key twice, once escaped")
         << import << QByteArray(R"({"characters": [{}, {"level": 3, "lev\u0065l": 4}, {}, {}]})") << 5
         << "key \"level\" given twice";
@@ -1545,6 +1567,10 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
         << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("2"), QStringLiteral("--to"),
                        QStringLiteral("2")}
         << QByteArray() << 3 << "slot 2 onto itself";
+    QTest::newRow("copy a slot onto itself, %2 in the file's name")
+        << QStringList{QStringLiteral("copy"), QStringLiteral("a%2.srm"), slotOption,
+                       QStringLiteral("2"),    QStringLiteral("--to"),    QStringLiteral("2")}
+        << QByteArray() << 3 << "a%2.srm: slot 2 onto itself";
     QTest::newRow("copy to slot 5")
         << QStringList{QStringLiteral("copy"), save, slotOption, QStringLiteral("2"), QStringLiteral("--to"),
                        QStringLiteral("5")}
@@ -1572,6 +1598,13 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
                                                             QStringLiteral("--with"),
                                                             QStringLiteral("4")}
                                              << QByteArray() << 3 << "slot 4 with itself";
+    QTest::newRow("swap a slot with itself, %1 and %2 in the file's name")
+        << QStringList{QStringLiteral("swap"), QStringLiteral("b%1 %2.srm"), slotOption,
+                       QStringLiteral("4"),    QStringLiteral("--with"),     QStringLiteral("4")}
+        << QByteArray() << 3 << "b%1 %2.srm: slot 4 with itself";
+    QTest::newRow("clear an empty slot, %2 in the file's name")
+        << QStringList{QStringLiteral("clear"), QStringLiteral("100%2.srm"), slotOption, QStringLiteral("3")}
+        << QByteArray() << 4 << "100%2.srm: slot 3 holds no save; nothing was written";
     QTest::newRow("clear an empty slot")
         << QStringList{QStringLiteral("clear"), save, slotOption, QStringLiteral("3")} << QByteArray() << 4
         << "save.srm: slot 3 holds no save; nothing was written";
@@ -1654,8 +1687,12 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
     write(QStringLiteral("empty.srm"), empty);
     write(QStringLiteral("blank.srm"), QByteArray(save::SaveImage::kSize, '\0'));
     write(QString(250, QLatin1Char('n')) + QStringLiteral(".srm"), broken);
-    if (!json.isEmpty())
-        write(QStringLiteral("in.json"), json);
+    write(QStringLiteral("100%2.srm"), broken);
+    // The document goes where the command looks for it.
+    for (const QString &argument : arguments) {
+        if (!json.isEmpty() && argument.endsWith(QLatin1String(".json")))
+            write(argument, json);
+    }
 
     QMap<QString, QByteArray> before;
     for (const QString &name : QDir(m_dir->path()).entryList(QDir::Files))
