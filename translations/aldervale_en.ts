@@ -751,6 +751,18 @@
         <source>名前が .srm で終わっていません。</source>
         <translation>Its name does not end in .srm.</translation>
     </message>
+    <message>
+        <source>ファイルの所有者もグループも引き継げないため、所有者が読めなくなります。</source>
+        <translation>Neither the file&apos;s owner nor its group can be kept, so its owner could no longer read it.</translation>
+    </message>
+    <message>
+        <source>別のプログラムがファイルに書き込んでいます。</source>
+        <translation>Another program is writing the file.</translation>
+    </message>
+    <message>
+        <source>ファイルは保存していません。少し待ってからもう一度保存してください</source>
+        <translation>The file was not saved. Wait a moment and save again.</translation>
+    </message>
 </context>
 <context>
     <name>FlagList</name>

@@ -1515,11 +1515,10 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("fix without any save") << QStringList{QStringLiteral("fix"), QStringLiteral("empty.srm")}
                                           << QByteArray() << 4 << "no slot holds a save";
     const QString longName = QString(250, QLatin1Char('n')) + QStringLiteral(".srm");
-    QTest::newRow("unwritable target") << QStringList{QStringLiteral("fix"), longName} << QByteArray() << 6
-                                       << "cannot be written; the file is unchanged";
+    // The save's own name is as long as a name may be with its backup's .bak1 added.
     QTest::newRow("backup impossible")
         << QStringList{QStringLiteral("fix"), longName, QStringLiteral("--backup")} << QByteArray() << 6
-        << "no backup could be made; nothing was written";
+        << "no backup could be made: File name too long; nothing was written";
 }
 
 void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
