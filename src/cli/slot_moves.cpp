@@ -37,7 +37,7 @@ int copySlot(const QString &path, int slot, int to, const QString &from, bool ba
         complain(io, QStringLiteral("%1: slot %2 onto itself; choose another --to").arg(path).arg(slot + 1));
         return kUsage;
     }
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;
@@ -65,7 +65,7 @@ int swapSlots(const QString &path, int slot, int with, bool backup, Output io)
                  QStringLiteral("%1: slot %2 with itself; choose another --with").arg(path).arg(slot + 1));
         return kUsage;
     }
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;
@@ -78,7 +78,7 @@ int swapSlots(const QString &path, int slot, int with, bool backup, Output io)
 
 int clearSlot(const QString &path, int slot, bool backup, Output io)
 {
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;
@@ -93,7 +93,7 @@ int clearSlot(const QString &path, int slot, bool backup, Output io)
 
 int restoreSlot(const QString &path, int slot, bool backup, Output io)
 {
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;
