@@ -1211,6 +1211,10 @@
         <source>%1 が他のプログラムで変更されました（保存時に確認します）</source>
         <translation>%1 was changed by another program (you will be asked when saving)</translation>
     </message>
+    <message>
+        <source>前回の読み込み・保存時 → 今のファイル</source>
+        <translation>as last loaded or saved → the file now</translation>
+    </message>
 </context>
 <context>
     <name>NameEntryDialog</name>

@@ -45,7 +45,7 @@ SaveEditsAnswer askToSaveEdits(QWidget *parent, const QStringList &details)
                           : SaveEditsAnswer::Cancel;
 }
 
-bool askToOverwrite(QWidget *parent, const QString &path)
+bool askToOverwrite(QWidget *parent, const QString &path, const QStringList &details)
 {
     // Cancel is the default: overwriting loses the other program's writing.
     return ask(parent,
@@ -53,7 +53,7 @@ bool askToOverwrite(QWidget *parent, const QString &path)
                    .arg(path),
                {{Questions::tr("上書き"), QMessageBox::AcceptRole},
                 {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
-               1, 1) == 0;
+               1, 1, details) == 0;
 }
 
 bool askToOverwriteSlot(QWidget *parent, int slot)

@@ -548,9 +548,16 @@ void SaveFileTest::changeOnDiskIsSeenByContents()
         QVERIFY(QFile::remove(path));
     QCOMPARE(document.changedOnDisk(), changed);
 
-    // A save of the document's own makes the file its own again.
+    // A save over a change nobody was shown is refused; one over the contents shown (the player chose to
+    // overwrite them) makes the file the document's own again.
     if (QFile::exists(path)) {
-        QVERIFY(document.save(false).ok());
+        const FileFingerprint shown = currentFingerprint(path);
+        const QByteArray onDisk = fixtures::readFile(path);
+        QCOMPARE(document.save(false).error, changed ? WriteError::ChangedMeanwhile : WriteError::None);
+        if (changed) {
+            QCOMPARE(fixtures::readFile(path), onDisk);
+            QVERIFY(document.save(false, &shown).ok());
+        }
         QVERIFY(!document.changedOnDisk());
     }
 }
