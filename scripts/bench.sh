@@ -2,7 +2,8 @@
 # Builds the benchmark program (Release, in build/bench) and prints one table: the editor's start (wall
 # time, and instructions under callgrind), peak memory, slot switch and save, each beside its floor and
 # target, measured in one run.
-#   scripts/bench.sh [PROCESS_RUNS]      (start-up repetitions of each program, default 40)
+#   scripts/bench.sh [PROCESS_RUNS]      (start-up repetitions of each program, default 40; 0 measures
+#                                        only the figures taken inside one process, save among them)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -759,6 +759,18 @@
         <source>リンクの指す先を確かめるか、ファイルそのものを開いてください</source>
         <translation>Check where the link points, or open the file itself.</translation>
     </message>
+    <message>
+        <source>ファイルの所有者もグループも引き継げないため、所有者が読めなくなります。</source>
+        <translation>Neither the file&apos;s owner nor its group can be kept, so its owner could no longer read it.</translation>
+    </message>
+    <message>
+        <source>別のプログラムがファイルに書き込んでいます。</source>
+        <translation>Another program is writing the file.</translation>
+    </message>
+    <message>
+        <source>ファイルは保存していません。少し待ってからもう一度保存してください</source>
+        <translation>The file was not saved. Wait a moment and save again.</translation>
+    </message>
 </context>
 <context>
     <name>FlagList</name>
@@ -1210,6 +1222,10 @@
     <message>
         <source>設定ファイル %1 は普通のファイルではないため使いません。オプションは既定の値です</source>
         <translation>The settings file %1 is not a regular file and is not used: the options are at their defaults</translation>
+    </message>
+    <message>
+        <source>前回の読み込み・保存時 → 今のファイル</source>
+        <translation>as last loaded or saved → the file now</translation>
     </message>
 </context>
 <context>

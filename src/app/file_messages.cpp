@@ -44,6 +44,7 @@ QString writeFailureText(const save::WriteResult &result)
         return FileMessages::tr("バックアップファイル %1 を作成できません").arg(shownPath(result.failedPath));
     case save::WriteError::Write:
     case save::WriteError::ChangedMeanwhile: // the editor asks about such a file before it saves
+    case save::WriteError::Busy:
         return FileMessages::tr("ファイル %1 を作成できません").arg(shownPath(result.failedPath));
     }
     return QString();
@@ -95,6 +96,12 @@ QString reasonAndAdvice(const QString &reason, const QString &advice)
 QString saveElsewhereAdvice()
 {
     return FileMessages::tr("「名前を付けて保存」で別の場所に保存してください");
+}
+
+// A file another user owns, saved by a member of its group who may not give it that group.
+QString ownerNotKeptReason()
+{
+    return FileMessages::tr("ファイルの所有者もグループも引き継げないため、所有者が読めなくなります。");
 }
 
 QString otherFileAdvice()
@@ -159,7 +166,7 @@ QString writeFailureDetails(const save::WriteResult &result)
     case save::WriteError::None:
         break;
     case save::WriteError::Backup: {
-        QString reason = systemReason(error);
+        QString reason = result.ownerNotKept ? ownerNotKeptReason() : systemReason(error);
         QString advice =
             FileMessages::tr("ファイルは保存していません。「バックアップファイルを作成」を外すか、"
                              "「名前を付けて保存」で別の場所に保存してください");
@@ -174,6 +181,8 @@ QString writeFailureDetails(const save::WriteResult &result)
         return reasonAndAdvice(reason, advice);
     }
     case save::WriteError::Write:
+        if (result.ownerNotKept)
+            return reasonAndAdvice(ownerNotKeptReason(), saveElsewhereAdvice());
         if (full)
             return reasonAndAdvice(
                 systemReason(error),
@@ -193,6 +202,10 @@ QString writeFailureDetails(const save::WriteResult &result)
             FileMessages::tr("保存の間に別のプログラムがファイルを書き換えました。"),
             FileMessages::tr("ファイルは保存していません。もう一度保存すると、上書きするかどうかを"
                              "確かめます"));
+    case save::WriteError::Busy:
+        return reasonAndAdvice(
+            FileMessages::tr("別のプログラムがファイルに書き込んでいます。"),
+            FileMessages::tr("ファイルは保存していません。少し待ってからもう一度保存してください"));
     }
     return QString();
 }

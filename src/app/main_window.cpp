@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 // A function, not a constant: the text is translated when the window is made.
@@ -513,19 +514,30 @@ bool MainWindow::saveFile()
         warn(noFileOpenText());
         return false;
     }
-    if (!confirmOverwrite())
+    if (!writeFile(m_document->filePath(), m_menus.backUp->isChecked()))
         return false;
-    const save::WriteResult result = m_document->save(m_menus.backUp->isChecked());
-    if (!result.ok()) {
-        warn(writeFailureText(result), writeFailureDetails(result));
-        return false;
-    }
     // The save replaced the file: watch the new one.
     watchFile(m_document->filePath());
     rememberRecent(m_document->filePath());
     clearChangedOnDiskNote();
     updateSlotEntries(); // fresh checksums may make a cleared save restorable
     return true;
+}
+
+bool MainWindow::writeFile(const QString &path, bool backup)
+{
+    std::optional<save::FileFingerprint> shown;
+    for (;;) {
+        const save::WriteResult result = m_document->saveAs(path, backup, shown ? &*shown : nullptr);
+        if (result.ok())
+            return true;
+        if (result.error != save::WriteError::ChangedMeanwhile) {
+            warn(writeFailureText(result), writeFailureDetails(result));
+            return false;
+        }
+        if (m_unattended || !confirmOverwrite(path, &shown.emplace()))
+            return false;
+    }
 }
 
 void MainWindow::saveAsFromDialog()
@@ -544,11 +556,8 @@ bool MainWindow::saveFileAs(const QString &path)
 {
     // A new file has nothing to back up; a file there already is backed up first, as 保存 does.
     const bool backUp = m_menus.backUp->isChecked() && QFileInfo::exists(path);
-    const save::WriteResult result = m_document->saveAs(path, backUp);
-    if (!result.ok()) {
-        warn(writeFailureText(result), writeFailureDetails(result));
+    if (!writeFile(path, backUp))
         return false;
-    }
     // The window edits the new file from here on.
     m_openDialogFile = path;
     clearChangedOnDiskNote();
@@ -670,14 +679,19 @@ void MainWindow::updateTitle()
     updateModified();
 }
 
-bool MainWindow::confirmOverwrite()
+bool MainWindow::confirmOverwrite(const QString &path, save::FileFingerprint *shown)
 {
-    if (!m_document->changedOnDisk())
-        return true;
-    if (m_unattended)
-        return false;
+    const save::LoadResult now = save::loadSaveFile(path);
+    *shown = now.ok() ? now.fingerprint : save::currentFingerprint(path);
+    // What changed since the editor last loaded or saved its own file; another file has no such past.
+    QStringList details;
+    if (now.ok() && QFileInfo(path) == QFileInfo(m_document->filePath())) {
+        details = describeChanges(m_document->reference(), now.image);
+        if (!details.isEmpty())
+            details.prepend(tr("前回の読み込み・保存時 → 今のファイル"));
+    }
     m_askingAboutChange = true;
-    const bool overwrite = askToOverwrite(this, m_document->filePath());
+    const bool overwrite = askToOverwrite(this, path, details);
     m_askingAboutChange = false;
     return overwrite;
 }

@@ -6,6 +6,7 @@
 #include "app/file_messages.h"
 #include "app/main_menus.h"
 #include "app/settings.h"
+#include "save/save_file.h"
 #include "save/save_image.h"
 
 #include <QMainWindow>
@@ -96,8 +97,14 @@ private:
     // Before the user's edits would be lost: asks whether to save them. True when the caller may go
     // on (nothing to lose, saved, or the user chose not to save).
     bool confirmDiscardEdits();
-    // Whether the save may overwrite the file: asks when another program has changed it.
-    bool confirmOverwrite();
+    // Saves to path (the document's file, or Save As). When another program has changed the file since
+    // it was loaded or saved, or changes it while the save runs, asks whether to overwrite it, showing
+    // what changed, and overwrites only the version shown: asked again when it changes once more.
+    // True when the file was written.
+    bool writeFile(const QString &path, bool backup);
+    // Whether to overwrite path, which now holds contents another program wrote; *shown is set to
+    // what the question showed.
+    bool confirmOverwrite(const QString &path, save::FileFingerprint *shown);
     void showAbout();
 
     // Watching the open file for writes by other programs.

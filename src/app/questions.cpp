@@ -48,7 +48,7 @@ SaveEditsAnswer askToSaveEdits(QWidget *parent, const QStringList &details)
                           : SaveEditsAnswer::Cancel;
 }
 
-bool askToOverwrite(QWidget *parent, const QString &path)
+bool askToOverwrite(QWidget *parent, const QString &path, const QStringList &details)
 {
     // Cancel is the default: overwriting loses the other program's writing.
     return ask(parent,
@@ -56,7 +56,7 @@ bool askToOverwrite(QWidget *parent, const QString &path)
                    .arg(shownPath(path)),
                {{Questions::tr("上書き"), QMessageBox::AcceptRole},
                 {Questions::tr("キャンセル"), QMessageBox::RejectRole}},
-               1, 1) == 0;
+               1, 1, details) == 0;
 }
 
 bool askToOverwriteSlot(QWidget *parent, int slot)

@@ -12,7 +12,8 @@ enum class SaveEditsAnswer { Save, Discard, Cancel };
 // details: what the edits change, one line each, behind the box's details button.
 SaveEditsAnswer askToSaveEdits(QWidget *parent, const QStringList &details = {});
 // Whether to overwrite a file another program has changed since it was loaded (上書き / キャンセル).
-bool askToOverwrite(QWidget *parent, const QString &path);
+// details: what the other program changed, one line each, behind the box's details button.
+bool askToOverwrite(QWidget *parent, const QString &path, const QStringList &details = {});
 // Whether to copy over a slot that holds a save (上書き / キャンセル, キャンセル the default); slot is 0-3.
 bool askToOverwriteSlot(QWidget *parent, int slot);
 // Whether to clear a slot's save (消去 / キャンセル, キャンセル the default); lastSave: the question also

@@ -2,11 +2,13 @@
 
 #include "save/escaped_text.h"
 #include "save/save_file.h"
+#include "save/save_lock.h"
 
 #include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstring>
 
 #include <cerrno>
 
@@ -107,6 +109,27 @@ Loaded load(const QString &path)
     return loaded;
 }
 
+Loaded loadForWriting(const QString &path)
+{
+    auto lock = std::make_shared<save::SaveLock>(path);
+    if (lock->busy()) {
+        Loaded busy;
+        busy.exitCode = kChangedMeanwhile;
+        busy.problem =
+            QStringLiteral("another program is writing %1; nothing was written, run the command again")
+                .arg(path);
+        return busy;
+    }
+    Loaded loaded = load(path);
+    loaded.lock = std::move(lock);
+    return loaded;
+}
+
+QString systemReason(int error)
+{
+    return error == 0 ? QString() : QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
 bool holdsSave(const Loaded &loaded, const QString &path, int slot, bool writing, Output io)
 {
     if (loaded.image.isSlotValid(slot))
@@ -118,6 +141,17 @@ bool holdsSave(const Loaded &loaded, const QString &path, int slot, bool writing
     return false;
 }
 
+namespace {
+// Why a save or its backup was refused, with the system's words.
+QString ownerReason(const save::WriteResult &result)
+{
+    if (result.ownerNotKept)
+        return QStringLiteral(": neither its owner nor its group could be kept, and its owner could no "
+                              "longer read it");
+    return systemReason(result.systemError);
+}
+} // namespace
+
 int writeSave(const Loaded &loaded, const QString &path, const SaveImage &image, bool backup, Output io)
 {
     const save::WriteResult result =
@@ -128,7 +162,8 @@ int writeSave(const Loaded &loaded, const QString &path, const SaveImage &image,
             io.out << "backup: " << result.backupPath << Qt::endl;
         return kSuccess;
     case save::WriteError::Backup:
-        complain(io, QStringLiteral("%1: no backup could be made; nothing was written").arg(path));
+        complain(io, QStringLiteral("%1: no backup could be made%2; nothing was written")
+                         .arg(path, ownerReason(result)));
         return kWriteFailed;
     case save::WriteError::Write:
         break;
@@ -138,8 +173,14 @@ int writeSave(const Loaded &loaded, const QString &path, const SaveImage &image,
                                 "command again")
                      .arg(path));
         return kChangedMeanwhile;
+    case save::WriteError::Busy:
+        complain(io,
+                 QStringLiteral("another program is writing %1; nothing was written, run the command again")
+                     .arg(path));
+        return kChangedMeanwhile;
     }
-    complain(io, QStringLiteral("%1: cannot be written; the file is unchanged").arg(path));
+    complain(io,
+             QStringLiteral("%1: cannot be written%2; the file is unchanged").arg(path, ownerReason(result)));
     return kWriteFailed;
 }
 

@@ -6,7 +6,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class QTextStream;
+
+namespace save {
+class SaveLock;
+}
 
 // What every command of aldervale-srm shares: messages, number forms, loading a save and writing
 // one back through the editor's save routine.
@@ -25,8 +31,17 @@ struct Loaded {
     save::SaveImage image;
     save::FileFingerprint fingerprint; // what the file held when it was read
     qint64 size = 0;
+    // Held from before the read until the write is done (loadForWriting).
+    std::shared_ptr<save::SaveLock> lock;
 };
 Loaded load(const QString &path);
+// The same for a command that will write the save: the save is locked first, so that writers which
+// lock it too never interleave; when another one keeps it locked for the whole wait, the exit code
+// is kChangedMeanwhile.
+Loaded loadForWriting(const QString &path);
+
+// The system's reason for errno error, as a message's end: ": No space left on device".
+QString systemReason(int error);
 
 // Whether slot (0-3) of a loaded file holds a save; if not, says so, naming the file, and, for a command
 // that writes, that nothing was written.

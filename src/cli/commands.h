@@ -38,8 +38,12 @@ inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {kNoSave, "the slot holds no save; restore: the slot holds a save already, or its bytes no longer match "
               "their checksum or are all zero"},
     {kBadJson, "import: invalid JSON, or a key, type or value the schema does not allow"},
-    {kWriteFailed, "the file (or its backup) cannot be written; the old file is kept"},
-    {kChangedMeanwhile, "another program wrote the save while the command ran; nothing was written"},
+    {kWriteFailed,
+     "the file (or its backup) cannot be written, the old file is kept; or the output cannot be "
+     "written"},
+    {kChangedMeanwhile,
+     "another program wrote the save while the command ran, or kept it locked for writing; "
+     "nothing was written"},
     {kSlotChangedSinceExport,
      "import: the slot changed since the document was exported from it, and importing would set that back "
      "(--force imports anyway)"},

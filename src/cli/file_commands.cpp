@@ -164,7 +164,7 @@ int check(const QStringList &paths, Output io)
 
 int fix(const QString &path, bool backup, Output io)
 {
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;

@@ -7,8 +7,9 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QTextStream>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,25 +21,39 @@ using schema::Scope;
 namespace layout = save::layout;
 
 namespace {
-bool writeAtomically(const QString &path, const QByteArray &contents)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !save::writeAll(file, contents) || !file.commit()) {
-        file.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
 // Where the export goes: a regular file (or a new one) is replaced atomically; a device, a pipe or a
-// socket is written into as a shell redirection would, never renamed over.
-bool writeOutput(const QString &path, const QByteArray &contents)
+// socket is written into as a shell redirection would, never renamed over. Returns the errno of a
+// refusal, or 0.
+int writeOutput(const QString &path, const QByteArray &contents)
 {
     const QFileInfo info(path);
-    if (!info.exists() || info.isFile() || info.isDir())
-        return writeAtomically(path, contents);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && save::writeAll(file, contents);
+    if (!info.exists() || info.isFile() || info.isDir()) {
+        const save::WriteResult result = save::writeSaveFile(path, contents, false);
+        return result.ok() ? 0 : result.systemError ? result.systemError : EIO;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    for (qsizetype done = 0; done < contents.size();) {
+        const ssize_t written = ::write(fd, contents.constData() + done, size_t(contents.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            ::close(fd);
+            return error;
+        }
+        done += written;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+// Names of standard output as it is: opened anew, /dev/stdout would truncate a file the shell opened to
+// append to.
+bool namesStandardOutput(const QString &output)
+{
+    return output.isEmpty() || output == QLatin1String("-") || output == QLatin1String("/dev/stdout") ||
+           output == QLatin1String("/dev/fd/1");
 }
 
 // A JSON document is capped as a save is: what goes beyond it (an endless /dev/zero) is refused
@@ -130,7 +145,7 @@ QList<layout::Range> differingBytes(const save::ConstSlot &a, const save::ConstS
 
 int exportSlot(const QString &path, int slot, const QString &output, Output io, tables::Language language)
 {
-    const bool toStandardOutput = output.isEmpty() || output == QLatin1String("-");
+    const bool toStandardOutput = namesStandardOutput(output);
     if (!toStandardOutput && isSameFile(path, output)) {
         complain(io, QStringLiteral("%1: the export would overwrite the save itself; choose another --output")
                          .arg(output));
@@ -153,8 +168,8 @@ int exportSlot(const QString &path, int slot, const QString &output, Output io, 
         io.out.flush();
         return kSuccess;
     }
-    if (!writeOutput(output, json)) {
-        complain(io, QStringLiteral("%1: cannot be written").arg(output));
+    if (const int error = writeOutput(output, json); error != 0) {
+        complain(io, QStringLiteral("%1: cannot be written%2").arg(output, systemReason(error)));
         return kWriteFailed;
     }
     return kSuccess;
@@ -212,7 +227,7 @@ int importSlot(const QString &path, int slot, const QString &json, bool backup, 
 
     // The save is read after the document, as late as it can be, and the write checks that it still
     // holds what was read: a change another program makes meanwhile is refused, never overwritten.
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;

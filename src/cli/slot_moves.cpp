@@ -39,7 +39,7 @@ int copySlot(const QString &path, int slot, int to, const QString &from, bool ba
                          .arg(path, QString::number(slot + 1)));
         return kUsage;
     }
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;
@@ -67,7 +67,7 @@ int swapSlots(const QString &path, int slot, int with, bool backup, Output io)
                          .arg(path, QString::number(slot + 1)));
         return kUsage;
     }
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;
@@ -80,7 +80,7 @@ int swapSlots(const QString &path, int slot, int with, bool backup, Output io)
 
 int clearSlot(const QString &path, int slot, bool backup, Output io)
 {
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;
@@ -95,7 +95,7 @@ int clearSlot(const QString &path, int slot, bool backup, Output io)
 
 int restoreSlot(const QString &path, int slot, bool backup, Output io)
 {
-    const Loaded loaded = load(path);
+    const Loaded loaded = loadForWriting(path);
     if (loaded.exitCode != kSuccess) {
         complain(io, loaded.problem);
         return loaded.exitCode;

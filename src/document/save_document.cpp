@@ -1,6 +1,7 @@
 #include "document/save_document.h"
 
 #include "document/field_words.h"
+#include "save/save_lock.h"
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -337,16 +338,34 @@ void SaveDocument::clearImages()
     announceModified();
 }
 
-save::WriteResult SaveDocument::save(bool backup)
+save::WriteResult SaveDocument::save(bool backup, const save::FileFingerprint *expected)
 {
-    return saveAs(m_filePath, backup);
+    return saveAs(m_filePath, backup, expected);
 }
 
-save::WriteResult SaveDocument::saveAs(const QString &path, bool backup)
+save::WriteResult SaveDocument::saveAs(const QString &path, bool backup,
+                                       const save::FileFingerprint *expected)
 {
+    // Held from the look at the file until the new one has its name: writers that lock too wait.
+    const save::SaveLock lock(path);
+    if (lock.busy()) {
+        save::WriteResult busy;
+        busy.error = save::WriteError::Busy;
+        busy.failedPath = path;
+        return busy;
+    }
+    save::FileFingerprint readAs;
+    if (expected)
+        readAs = *expected;
+    else if (path == m_filePath || QFileInfo(path) == QFileInfo(m_filePath))
+        readAs = m_fingerprint;
+    else
+        readAs = save::currentFingerprint(path);
+    if (readAs.exists && !QFileInfo::exists(path))
+        readAs = save::FileFingerprint(); // gone: written anew, unless it comes back meanwhile
     save::SaveImage written = m_working;
     written.updateChecksums();
-    save::WriteResult result = save::writeSaveFile(path, written.fileContents(), backup);
+    save::WriteResult result = save::writeSaveFile(path, written.fileContents(), backup, &readAs);
     if (result.ok()) {
         m_filePath = path;
         m_reference = written;

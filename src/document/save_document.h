@@ -90,11 +90,17 @@ public:
     // Both images back to zero bytes; the file path stays.
     void clearImages();
     // Writes the working image with fresh checksums to the file, after a numbered backup when asked
-    // for; both images then hold what the file holds. On failure the reference image still equals
-    // the file on disk and the working image is as it was.
-    save::WriteResult save(bool backup);
-    // The same save to another path, which then becomes the document's file; the old file stays as it is.
-    save::WriteResult saveAs(const QString &path, bool backup);
+    // for; both images then hold what the file holds. The file is locked for the save, and must still
+    // hold what it held when last loaded or saved here (or expected: the contents the player was shown
+    // since and chose to overwrite), up to the moment the new file takes its place; otherwise nothing
+    // is written (ChangedMeanwhile). A file that has gone is written anew. On failure the reference
+    // image still equals the file as last loaded or saved and the working image is as it was.
+    save::WriteResult save(bool backup, const save::FileFingerprint *expected = nullptr);
+    // The same save to another path, which then becomes the document's file; the old file stays as it
+    // is. The document's own file, under any name, is saved as save() does; another file there already
+    // must hold expected, by default what it holds when the save begins.
+    save::WriteResult saveAs(const QString &path, bool backup,
+                             const save::FileFingerprint *expected = nullptr);
 
     // The file as it was last loaded or saved by this document.
     const save::FileFingerprint &fingerprint() const { return m_fingerprint; }

@@ -54,7 +54,7 @@ LoadResult readSaveImage(QIODevice &device, const QString &name);
 // Reads the save file at path; a file over kMaxFileSize is refused before any byte is read.
 LoadResult loadSaveFile(const QString &path);
 
-enum class WriteError { None, Backup, Write, ChangedMeanwhile };
+enum class WriteError { None, Backup, Write, ChangedMeanwhile, Busy };
 
 // Outcome of writing a save file; on failure the file on disk is as it was.
 struct WriteResult {
@@ -67,6 +67,9 @@ struct WriteResult {
     // every backup name taken).
     int systemError = 0;
     QString refusedPath;
+    // Write or Backup: the new file could keep neither the old one's owner nor its group, which would
+    // have locked its owner out (systemError is then EPERM).
+    bool ownerNotKept = false;
     bool ok() const { return error == WriteError::None; }
 };
 
@@ -75,7 +78,8 @@ struct WriteResult {
 inline constexpr int kMaxBackupNumber = 9999;
 QString nextBackupPath(const QString &path);
 
-// Copies the file at path to its next free backup name; never overwrites an existing file.
+// Copies the file at path to its next free backup name, with the file's owner, group and mode; never
+// overwrites an existing file.
 WriteResult makeBackup(const QString &path);
 
 // Writes all of contents to a device open for writing, checking every write; false when any part
@@ -84,9 +88,12 @@ bool writeAll(QIODevice &device, const QByteArray &contents);
 
 // Writes contents to path atomically, after a numbered backup of the old file when asked for. Any
 // refused write (a full disk) cancels the save and leaves the file exactly as it was; a backup that
-// cannot be written whole is removed. With readAs, the save is refused (ChangedMeanwhile) when the file
-// no longer holds what was read, checked before anything is written and again right before the new
-// file takes its name: another program's write is never overwritten unseen.
+// cannot be written whole is removed. The new contents are written to a file without a name, which
+// takes the save's name in one step: exchanged with the old file, and with readAs the contents that
+// came out are compared with what was read, and exchanged back (ChangedMeanwhile) when another
+// program wrote the file meanwhile. With readAs the file is also checked before anything is written;
+// readAs of a file that did not exist names the new file only where no file has appeared. Callers
+// that read, change and write take a SaveLock first, so that writers which take it never race.
 WriteResult writeSaveFile(const QString &path, const QByteArray &contents, bool backup,
                           const FileFingerprint *readAs = nullptr);
 
@@ -95,6 +102,13 @@ namespace testing {
 extern void (*beforeBackupIsNamed)();
 // Called, when set, after the new contents are written and before the save's last look at the file.
 extern void (*beforeSaveIsNamed)();
+// Called, when set, at the last instant: right before the names are exchanged (where they cannot be,
+// before the last look and the rename).
+extern void (*beforeSaveTakesItsPlace)();
+// Called, when set, with each folder synced after a file took its name there.
+extern void (*folderSynced)(const QString &folder);
+// When set, the file system is taken not to exchange two names in one step (as some cannot).
+extern bool withoutExchange;
 } // namespace testing
 
 } // namespace save

@@ -489,7 +489,8 @@ void EnglishInterfaceTest::messageBoxesSpeakEnglish_data()
     QTest::newRow("changed on disk") << "changed"
                                      << "Confirm"
                                      << "File %1 has been changed by another program. Overwrite it?"
-                                     << cancelable;
+                                     << QStringList{QStringLiteral("Overwrite"), QStringLiteral("Cancel"),
+                                                    QStringLiteral("Show Details...")};
     QTest::newRow("reload") << "reload"
                             << "Confirm"
                             << "File %1 was changed by another program. Load it again?"
@@ -587,6 +588,10 @@ void EnglishInterfaceTest::messageBoxesSpeakEnglish()
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
     if (situation == QLatin1String("unsaved"))
         QVERIFY2(answer.detailedText().contains(QStringLiteral("Slot 1 / Money: ")),
+                 qPrintable(answer.detailedText()));
+    if (situation == QLatin1String("changed"))
+        QVERIFY2(answer.detailedText().startsWith(
+                     QStringLiteral("as last loaded or saved → the file now\nSlot 4")),
                  qPrintable(answer.detailedText()));
 }
 

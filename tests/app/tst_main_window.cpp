@@ -831,7 +831,14 @@ void MainWindowTest::fileChangedByAnotherProgramIsNotOverwrittenUnasked()
     QCOMPARE(
         answer.text(),
         QStringLiteral("ファイル %1 は他のプログラムによって変更されています。上書きしますか？").arg(path));
-    QCOMPARE(answer.buttonTexts(), (QStringList{QStringLiteral("上書き"), QStringLiteral("キャンセル")}));
+    // The two answers, and the box's own button that shows the details: what the other program changed.
+    QStringList answers = answer.buttonTexts();
+    QCOMPARE(answers.size(), 3);
+    for (const QString &choice : {QStringLiteral("上書き"), QStringLiteral("キャンセル")})
+        QVERIFY2(answers.removeOne(choice), qPrintable(choice));
+    QVERIFY2(answer.detailedText().startsWith(
+                 QStringLiteral("前回の読み込み・保存時 → 今のファイル\nセーブデータ4")),
+             qPrintable(answer.detailedText()));
     if (overwritten) {
         QCOMPARE(fixtures::readFile(path), window->document()->reference().fileContents());
         QCOMPARE(fixtures::readFile(path + QStringLiteral(".bak1")), foreign);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "document/save_document.h"
+#include "save/save_file.h"
 #include "support/editor_session.h"
 #include "support/save_fixtures.h"
 #include "support/slot_bytes.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,7 +33,27 @@ private slots:
     void openingAnotherFileAsksFirst();
     void titleFollowsOpenEditAndSave();
     void dropIsTakenAsACopy();
+    void saveAsksWhileTheFileKeepsChanging_data();
+    void saveAsksWhileTheFileKeepsChanging();
 };
+
+namespace {
+QString g_foreignPath;
+QByteArray g_foreignBytes;
+// An emulator, which takes no lock, writes the save in place.
+void writeAsAnotherProgram()
+{
+    QFile file(g_foreignPath);
+    if (file.open(QIODevice::ReadWrite))
+        file.write(g_foreignBytes);
+}
+// The same, once, between the editor's look at the file and its new file taking the name.
+void writeOnceDuringTheSave()
+{
+    save::testing::beforeSaveIsNamed = nullptr;
+    writeAsAnotherProgram();
+}
+} // namespace
 
 void UnsavedEditsTest::uneditedVisitOfEverythingNeverAsks()
 {
@@ -250,6 +272,72 @@ void UnsavedEditsTest::dropIsTakenAsACopy()
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
     QCOMPARE(window->document()->filePath(), other);
     QVERIFY(QFile::exists(other));
+}
+
+void UnsavedEditsTest::saveAsksWhileTheFileKeepsChanging_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("保存") << false;
+    QTest::newRow("名前を付けて保存 onto the open file") << true;
+}
+
+void UnsavedEditsTest::saveAsksWhileTheFileKeepsChanging()
+{
+    // Another program writes the save while the editor saves it, and again while the editor asks about
+    // that: nothing it wrote is overwritten unseen, and 上書き overwrites only the version the question
+    // showed.
+    QFETCH(bool, saveAs);
+    support::EditorSession session;
+    QVERIFY(session.open(fixtures::makeImage(0x1)));
+    MainWindow *window = session.window();
+    const QString path = session.path();
+    session.type(QStringLiteral("NumberEditStatus7"), QStringLiteral("42"));
+    const auto save = [&] {
+        if (saveAs)
+            window->saveFileAs(path);
+        else
+            window->findChild<QAction *>(QStringLiteral("Save1"))->trigger();
+    };
+    const QString question =
+        QStringLiteral("ファイル %1 は他のプログラムによって変更されています。上書きしますか？");
+    const QString since = QStringLiteral("前回の読み込み・保存時 → 今のファイル");
+
+    QByteArray theirs = fixtures::makeImage(0x1);
+    theirs[0x447] = char(0x77); // money of slot 1
+    g_foreignPath = path;
+    g_foreignBytes = theirs;
+    save::testing::beforeSaveIsNamed = writeOnceDuringTheSave;
+    auto keep = support::pressButtonOnNextMessageBox(QStringLiteral("キャンセル"));
+    save();
+    save::testing::beforeSaveIsNamed = nullptr;
+    VERIFY_MODAL_ANSWERED(keep);
+    QCOMPARE(keep.text(), question.arg(path));
+    QVERIFY2(keep.detailedText().startsWith(since + QLatin1Char('\n')), qPrintable(keep.detailedText()));
+    QVERIFY2(keep.detailedText().contains(QStringLiteral("所持金")), qPrintable(keep.detailedText()));
+    QCOMPARE(fixtures::readFile(path), theirs);
+    QVERIFY(window->isWindowModified());
+    QCOMPARE(QDir(session.folder().path())
+                 .entryList({QStringLiteral("*.srm*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("save.srm")});
+
+    // Asked again, the file changes while the question is open: the next question shows that change.
+    QByteArray later = theirs;
+    later[0x24] = char(0x55); // the field typed into, in the other program's hand
+    std::optional<support::ModalAnswer> again;
+    auto overwrite = support::pressButtonOnNextMessageBox(QStringLiteral("上書き"), [&] {
+        g_foreignBytes = later;
+        writeAsAnotherProgram();
+        again.emplace(support::pressButtonOnNextMessageBox(QStringLiteral("上書き")));
+    });
+    save();
+    VERIFY_MODAL_ANSWERED(overwrite);
+    QVERIFY(again);
+    VERIFY_MODAL_ANSWERED(*again);
+    QCOMPARE(again->text(), question.arg(path));
+    QVERIFY2(again->detailedText().contains(QStringLiteral("→ 85")), qPrintable(again->detailedText()));
+    QCOMPARE(fixtures::readFile(path), window->document()->reference().fileContents());
+    QCOMPARE(fixtures::byteAt(fixtures::readFile(path), 0x24), 42);
+    QVERIFY(!window->isWindowModified());
 }
 
 QTEST_MAIN(UnsavedEditsTest)

@@ -18,8 +18,11 @@
 #include <atomic>
 #include <thread>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +120,54 @@ MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input 
     run.processorMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.maxResidentKiB = usage.ru_maxrss;
+    return run;
+}
+
+// A run of aldervale-srm with its standard output opened as a shell would open it (O_APPEND for >>,
+// O_TRUNC for >) and, when fileSizeLimit is set, under that limit on the size of files it writes (ulimit -f).
+struct RedirectedRun {
+    int exitCode = -1; // -1: ended by a signal
+    QByteArray err;
+};
+RedirectedRun srmRedirected(const QString &dir, const QStringList &arguments, const QString &output,
+                            int outputFlags, rlim_t fileSizeLimit = RLIM_INFINITY)
+{
+    std::vector<QByteArray> owned{QByteArray(ALDERVALE_SRM)};
+    for (const QString &argument : arguments)
+        owned.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : owned)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const QByteArray where = QFile::encodeName(dir);
+    const QByteArray outputPath = QFile::encodeName(output);
+    int errPipe[2];
+    if (::pipe2(errPipe, O_CLOEXEC) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) { // only async-signal-safe calls until exec
+        ::dup2(errPipe[1], 2);
+        if (::chdir(where.constData()) != 0)
+            ::_exit(127);
+        const int out = ::open(outputPath.constData(), O_WRONLY | O_CREAT | outputFlags, 0644);
+        if (out < 0 || ::dup2(out, 1) < 0)
+            ::_exit(127);
+        ::signal(SIGXFSZ, SIG_DFL); // as a shell leaves it
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    RedirectedRun run;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
+        run.err.append(buffer, got);
+    ::close(errPipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return {};
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
@@ -220,6 +271,14 @@ private slots:
 
     void schemaDocumentNamesEveryKey();
     void importIntoAnotherSlotSaysSo();
+
+    void racingImportsLoseNoWrite();
+    void lockedSaveIsRefusedAfterAWait();
+    void standardOutputIsWrittenAsItIs_data();
+    void standardOutputIsWrittenAsItIs();
+    void failedOutputIsAFailure_data();
+    void failedOutputIsAFailure();
+    void longestNameSaves();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -1662,11 +1721,10 @@ void AldervaleSrmTest::refusalsLeaveEveryFileUntouched_data()
     QTest::newRow("fix without any save") << QStringList{QStringLiteral("fix"), QStringLiteral("empty.srm")}
                                           << QByteArray() << 4 << "no slot holds a save";
     const QString longName = QString(250, QLatin1Char('n')) + QStringLiteral(".srm");
-    QTest::newRow("unwritable target") << QStringList{QStringLiteral("fix"), longName} << QByteArray() << 6
-                                       << "cannot be written; the file is unchanged";
+    // The save's own name is as long as a name may be with its backup's .bak1 added.
     QTest::newRow("backup impossible")
         << QStringList{QStringLiteral("fix"), longName, QStringLiteral("--backup")} << QByteArray() << 6
-        << "no backup could be made; nothing was written";
+        << "no backup could be made: File name too long; nothing was written";
 }
 
 void AldervaleSrmTest::refusalsLeaveEveryFileUntouched()
@@ -1743,6 +1801,184 @@ void AldervaleSrmTest::schemaDocumentNamesEveryKey()
         keys.insert(key);
         QVERIFY2(document.contains(QStringLiteral("`%1`").arg(key)), qPrintable(key));
     }
+}
+
+void AldervaleSrmTest::racingImportsLoseNoWrite()
+{
+    // Four imports started together on one save, each setting its own key: every one that says it
+    // wrote finds its key in the file, the others said so with exit 7.
+    const QStringList keys{QStringLiteral("money"), QStringLiteral("monsters_defeated"),
+                           QStringLiteral("battles_fought"), QStringLiteral("times_saved")};
+    const QList<int> values{4321, 1234, 2345, 3456};
+    for (int k = 0; k < keys.size(); ++k)
+        write(QStringLiteral("%1.json").arg(keys[k]),
+              QStringLiteral(R"({"%1": %2})").arg(keys[k]).arg(values[k]).toUtf8());
+    int written = 0;
+    for (int round = 0; round < 20; ++round) {
+        const QString file = write(QStringLiteral("save.srm"), sample());
+        std::vector<std::unique_ptr<QProcess>> imports;
+        for (const QString &key : keys) {
+            imports.push_back(std::make_unique<QProcess>());
+            imports.back()->setWorkingDirectory(m_dir->path());
+            imports.back()->start(QStringLiteral(ALDERVALE_SRM),
+                                  {QStringLiteral("import"), file, QStringLiteral("--slot"),
+                                   QStringLiteral("1"), key + QStringLiteral(".json")});
+        }
+        const QJsonObject after = [&] {
+            for (auto &import : imports)
+                import->waitForFinished(60000);
+            return exportSlot(file, 1);
+        }();
+        for (int k = 0; k < keys.size(); ++k) {
+            QProcess &import = *imports[k];
+            const QByteArray err = import.readAllStandardError();
+            QCOMPARE(import.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(import.exitCode() == 0 || import.exitCode() == 7, err.constData());
+            if (import.exitCode() == 7)
+                continue;
+            ++written;
+            QVERIFY2(
+                after.value(keys[k]).toInt() == values[k],
+                qPrintable(QStringLiteral("round %1: the write of %2 was lost").arg(round).arg(keys[k])));
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), keys.size() + 1);
+    }
+    qInfo("%d of 80 imports wrote", written);
+}
+
+void AldervaleSrmTest::lockedSaveIsRefusedAfterAWait()
+{
+    // Another writer keeps the save locked: the import waits, then gives up without writing.
+    const QString file = write(QStringLiteral("save.srm"), sample());
+    write(QStringLiteral("money.json"), QByteArray(R"({"money": 4321})"));
+    const int held = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    const Run refused =
+        srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                            QStringLiteral("1"), QStringLiteral("money.json"), QStringLiteral("--backup")});
+    ::close(held);
+    QCOMPARE(refused.exitCode, 7);
+    QVERIFY2(refused.err.contains(QStringLiteral("another program is writing save.srm")),
+             qPrintable(refused.err));
+    QCOMPARE(fixtures::readFile(file), sample());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("money.json"), QStringLiteral("save.srm")}));
+    // Released, the same import goes through, and leaves no lock behind.
+    QCOMPARE(srm(m_dir->path(), {QStringLiteral("import"), QStringLiteral("save.srm"),
+                                 QStringLiteral("--slot"), QStringLiteral("1"), QStringLiteral("money.json")})
+                 .exitCode,
+             0);
+    QCOMPARE(exportSlot(file, 1).value(QStringLiteral("money")).toInt(), 4321);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("money.json"), QStringLiteral("save.srm")}));
+}
+
+void AldervaleSrmTest::standardOutputIsWrittenAsItIs_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("-") << QStringLiteral("-");
+    QTest::newRow("/dev/stdout") << QStringLiteral("/dev/stdout");
+    QTest::newRow("/dev/fd/1") << QStringLiteral("/dev/fd/1");
+}
+
+void AldervaleSrmTest::standardOutputIsWrittenAsItIs()
+{
+    // export --output NAME >> log: the export is added to the log, which keeps what it held.
+    QFETCH(QString, output);
+    write(QStringLiteral("save.srm"), sample());
+    const QByteArray earlier = "an earlier line of the log\n";
+    const QString log = write(QStringLiteral("log"), earlier);
+    const RedirectedRun run =
+        srmRedirected(m_dir->path(),
+                      {QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("1"), QStringLiteral("--output"), output},
+                      log, O_APPEND);
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray json = srm(m_dir->path(), {QStringLiteral("export"), QStringLiteral("save.srm"),
+                                                QStringLiteral("--slot"), QStringLiteral("1")})
+                                .out.toUtf8();
+    QVERIFY(json.startsWith('{'));
+    QCOMPARE(fixtures::readFile(log), earlier + json);
+}
+
+void AldervaleSrmTest::failedOutputIsAFailure_data()
+{
+    // Standard output or --output going to a full disk (/dev/full) or past the file-size limit; the
+    // limit also holds for the save's own new contents.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // standard output
+    QTest::addColumn<int>("sizeLimit");  // bytes, 0: none
+    QTest::addColumn<QByteArray>("reason");
+    const QString full = QStringLiteral("/dev/full");
+    const QByteArray noSpace = "No space left on device";
+    const QByteArray tooLarge = "File too large";
+    QTest::newRow("info > /dev/full")
+        << QStringList{QStringLiteral("info"), QStringLiteral("save.srm")} << full << 0 << noSpace;
+    QTest::newRow("check > /dev/full")
+        << QStringList{QStringLiteral("check"), QStringLiteral("save.srm")} << full << 0 << noSpace;
+    QTest::newRow("diff > /dev/full")
+        << QStringList{QStringLiteral("diff"), QStringLiteral("save.srm"), QStringLiteral("other.srm")}
+        << full << 0 << noSpace;
+    QTest::newRow("export > /dev/full") << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"),
+                                                       QStringLiteral("--slot"), QStringLiteral("1")}
+                                        << full << 0 << noSpace;
+    QTest::newRow("export > file, past the limit")
+        << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("1")}
+        << QStringLiteral("out.json") << 4096 << tooLarge;
+    QTest::newRow("export --output, past the limit")
+        << QStringList{QStringLiteral("export"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("1"),      QStringLiteral("--output"), QStringLiteral("old.json")}
+        << QStringLiteral("log") << 4096 << tooLarge;
+    QTest::newRow("import, the save past the limit")
+        << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"), QStringLiteral("--slot"),
+                       QStringLiteral("1"), QStringLiteral("money.json")}
+        << QStringLiteral("log") << 4096 << tooLarge;
+    QTest::newRow("import, its backup past the limit")
+        << QStringList{QStringLiteral("import"), QStringLiteral("save.srm"),   QStringLiteral("--slot"),
+                       QStringLiteral("1"),      QStringLiteral("money.json"), QStringLiteral("--backup")}
+        << QStringLiteral("log") << 4096 << tooLarge;
+}
+
+void AldervaleSrmTest::failedOutputIsAFailure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(int, sizeLimit);
+    QFETCH(QByteArray, reason);
+    QByteArray other = sample();
+    other[0x600] = char(~other[0x600]);
+    write(QStringLiteral("save.srm"), sample());
+    write(QStringLiteral("other.srm"), other);
+    write(QStringLiteral("money.json"), QByteArray(R"({"money": 4321})"));
+    write(QStringLiteral("old.json"), QByteArray("{}"));
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+
+    const RedirectedRun run = srmRedirected(m_dir->path(), arguments, output, O_TRUNC,
+                                            sizeLimit ? rlim_t(sizeLimit) : RLIM_INFINITY);
+    QCOMPARE(run.exitCode, 6);
+    QVERIFY2(run.err.contains(reason), run.err.constData());
+    // Every file as it was; the output a shell made aside.
+    QCOMPARE(fixtures::readFile(path(QStringLiteral("save.srm"))), sample());
+    QCOMPARE(fixtures::readFile(path(QStringLiteral("old.json"))), QByteArray("{}"));
+    QStringList after = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    after.removeAll(output);
+    QCOMPARE(after, before);
+}
+
+void AldervaleSrmTest::longestNameSaves()
+{
+    // A name as long as the file system allows (255 bytes): the save goes through, leaving nothing else.
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".srm");
+    const QString file = write(name, sample());
+    write(QStringLiteral("money.json"), QByteArray(R"({"money": 4321})"));
+    const Run run = srm(m_dir->path(), {QStringLiteral("import"), name, QStringLiteral("--slot"),
+                                        QStringLiteral("1"), QStringLiteral("money.json")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(exportSlot(file, 1).value(QStringLiteral("money")).toInt(), 4321);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("money.json"), name}));
 }
 
 QTEST_GUILESS_MAIN(AldervaleSrmTest)

@@ -17,7 +17,8 @@ class CrashSafetyTest : public QObject {
 
 private slots:
     void killedWhileSavingLeavesAWholeFile();
-    void killedBackupLeavesNoBackup();
+    void killedBeforeNamingLeavesNothing_data();
+    void killedBeforeNamingLeavesNothing();
 };
 
 namespace {
@@ -33,20 +34,28 @@ QByteArray imageWithChecksums(unsigned validSlots, char tailByte)
 
 } // namespace
 
-void CrashSafetyTest::killedBackupLeavesNoBackup()
+void CrashSafetyTest::killedBeforeNamingLeavesNothing_data()
 {
-    // Killed after the backup's bytes are written and before it is named: no .bak1 (an empty one
-    // would be skipped by every later save), the save as it was, and the next backup takes .bak1.
+    QTest::addColumn<QString>("when");
+    QTest::newRow("backup written") << QStringLiteral("--killed-before-backup-is-named");
+    QTest::newRow("save written") << QStringLiteral("--killed-before-save-is-named");
+}
+
+void CrashSafetyTest::killedBeforeNamingLeavesNothing()
+{
+    // Killed after the bytes of the backup or of the new save are written and before they have a name:
+    // no .bak1 (an empty one would be skipped by every later save), no temporary file, the save as it
+    // was, and the next backup takes .bak1.
+    QFETCH(QString, when);
     QTemporaryDir dir;
     const QByteArray before = imageWithChecksums(0x3, '\x33');
     const QString path = fixtures::writeFile(dir, QStringLiteral("save.srm"), before);
     QProcess saver;
-    saver.start(QStringLiteral(ALDERVALE_CRASH_SAVER),
-                {QStringLiteral("--killed-before-backup-is-named"), path});
+    saver.start(QStringLiteral(ALDERVALE_CRASH_SAVER), {when, path});
     QVERIFY(saver.waitForFinished(20000));
     QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
     QCOMPARE(fixtures::readFile(path), before);
-    QVERIFY(!QFile::exists(path + QStringLiteral(".bak1")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("save.srm")});
     QCOMPARE(save::nextBackupPath(path), path + QStringLiteral(".bak1"));
 }
 

@@ -6,12 +6,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace save;
@@ -77,6 +80,11 @@ private slots:
     void fullDiskLeavesTheFileByteForByte();
     void saveKeepsOwnerGroupAndMode_data();
     void saveKeepsOwnerGroupAndMode();
+    void sharedGroupSurvivesAnotherMembersSave_data();
+    void sharedGroupSurvivesAnotherMembersSave();
+    void changeDuringTheWriteIsPutBack_data();
+    void changeDuringTheWriteIsPutBack();
+    void folderOfALinkedSaveIsSynced();
     void writesAreCheckedOnAnyDevice_data();
     void writesAreCheckedOnAnyDevice();
 
@@ -324,11 +332,157 @@ void SaveFileTest::saveKeepsOwnerGroupAndMode()
 
     QVERIFY(writeSaveFile(path, fixtures::makeImage(0x3), backup).ok());
     QCOMPARE(fixtures::readFile(path), fixtures::makeImage(0x3));
-    struct stat status {};
-    QCOMPARE(::stat(native.constData(), &status), 0);
-    QCOMPARE(uint(status.st_mode & 07777), mode);
-    QCOMPARE(uint(status.st_uid), 1234u);
-    QCOMPARE(uint(status.st_gid), 5678u);
+    // The backup is the owner's as much as the save: the same owner, group and mode.
+    for (const QString &file :
+         backup ? QStringList{path, path + QStringLiteral(".bak1")} : QStringList{path}) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(uint(status.st_mode & 07777), mode);
+        QCOMPARE(uint(status.st_uid), 1234u);
+        QCOMPARE(uint(status.st_gid), 5678u);
+    }
+}
+
+void SaveFileTest::sharedGroupSurvivesAnotherMembersSave_data()
+{
+    QTest::addColumn<bool>("member");
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("a member of the save's group") << true << 0660u;
+    QTest::newRow("no member, the save open to all") << false << 0666u;
+}
+
+void SaveFileTest::sharedGroupSurvivesAnotherMembersSave()
+{
+    // A 0660 save of 1000:2000 in a shared folder, fixed by user 1001 of group 2000: the save and its
+    // backup keep group 2000, so that their owner still reads them. Someone of neither may not save it:
+    // its owner would be locked out.
+    QFETCH(bool, member);
+    QFETCH(uint, mode);
+    if (::geteuid() != 0)
+        QSKIP("taking another user's ids needs root");
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("shared.srm"), fixtures::makeImage(0x1));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(native.constData(), 1000, 2000), 0);
+    QCOMPARE(::chmod(native.constData(), mode), 0);
+
+    // The other user's save, in a child that takes that user's ids for good.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {2000};
+        if (::setgroups(member ? 1 : 0, groups) != 0 || ::setresgid(1001, 1001, 1001) != 0 ||
+            ::setresuid(1001, 1001, 1001) != 0)
+            ::_exit(100);
+        const WriteResult result = writeSaveFile(path, fixtures::makeImage(0x3), true);
+        ::_exit(result.ok() ? 0 : result.ownerNotKept ? 1 : 2);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (!member) {
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QCOMPARE(fixtures::readFile(path), fixtures::makeImage(0x1));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("shared.srm")});
+        return;
+    }
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(fixtures::readFile(path), fixtures::makeImage(0x3));
+    for (const QString &file : {path, path + QStringLiteral(".bak1")}) {
+        struct stat written {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &written), 0);
+        QCOMPARE(uint(written.st_uid), 1001u);
+        QCOMPARE(uint(written.st_gid), 2000u);
+        QCOMPARE(uint(written.st_mode & 07777), mode);
+    }
+}
+
+void SaveFileTest::changeDuringTheWriteIsPutBack_data()
+{
+    QTest::addColumn<bool>("exchange");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("lastInstant"); // after every look at the file that comes before the rename
+    QTest::newRow("exchanged, written in place") << true << true << false;
+    QTest::newRow("exchanged, replaced by a rename") << true << false << false;
+    QTest::newRow("exchanged, written in place at the last instant") << true << true << true;
+    QTest::newRow("exchanged, replaced at the last instant") << true << false << true;
+    QTest::newRow("no exchange, written in place") << false << true << false;
+    QTest::newRow("no exchange, replaced by a rename") << false << false << false;
+}
+
+namespace {
+QString g_otherWriterPath;
+bool g_otherWriterInPlace = false;
+// Another program (an emulator, which takes no lock) writes the save at the last moment.
+void writeAsAnotherProgram()
+{
+    QByteArray theirs = fixtures::makeImage(0x1);
+    theirs[0x10] = char(0x63);
+    if (g_otherWriterInPlace) {
+        QFile file(g_otherWriterPath);
+        if (file.open(QIODevice::ReadWrite))
+            file.write(theirs);
+        return;
+    }
+    QFile file(g_otherWriterPath + QStringLiteral(".new"));
+    if (file.open(QIODevice::WriteOnly) && file.write(theirs) == theirs.size()) {
+        file.close();
+        QFile::remove(g_otherWriterPath);
+        QFile::rename(file.fileName(), g_otherWriterPath);
+    }
+}
+} // namespace
+
+void SaveFileTest::changeDuringTheWriteIsPutBack()
+{
+    // A program that takes no lock writes the save after it was read, even after the last look before
+    // the rename: what it wrote stays, nothing of this save is left, its backup neither.
+    QFETCH(bool, exchange);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, lastInstant);
+    const QString path = fixtures::writeFile(*m_dir, QStringLiteral("save.srm"), fixtures::makeImage(0x1));
+    const FileFingerprint read = currentFingerprint(path);
+    g_otherWriterPath = path;
+    g_otherWriterInPlace = inPlace;
+    testing::withoutExchange = !exchange;
+    (lastInstant ? testing::beforeSaveTakesItsPlace : testing::beforeSaveIsNamed) = writeAsAnotherProgram;
+    const WriteResult result = writeSaveFile(path, fixtures::makeImage(0x3), true, &read);
+    testing::beforeSaveIsNamed = nullptr;
+    testing::beforeSaveTakesItsPlace = nullptr;
+    testing::withoutExchange = false;
+
+    QCOMPARE(result.error, WriteError::ChangedMeanwhile);
+    QByteArray theirs = fixtures::makeImage(0x1);
+    theirs[0x10] = char(0x63);
+    QCOMPARE(fixtures::readFile(path), theirs);
+    // No backup of a save that did not happen, and nothing of the write left.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("save.srm")});
+}
+
+void SaveFileTest::folderOfALinkedSaveIsSynced()
+{
+    // A save reached through a symbolic link from another folder is replaced in its own folder, and that
+    // folder is synced, so that the rename survives a power cut.
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("saves")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("links")));
+    const QString saves = QDir(m_dir->path()).filePath(QStringLiteral("saves"));
+    const QString links = QDir(m_dir->path()).filePath(QStringLiteral("links"));
+    const QString target =
+        fixtures::writeFile(*m_dir, QStringLiteral("saves/game.srm"), fixtures::makeImage(0x1));
+    const QString link = QDir(links).filePath(QStringLiteral("game.srm"));
+    QVERIFY(QFile::link(target, link));
+
+    static QStringList synced;
+    synced.clear();
+    testing::folderSynced = [](const QString &folder) { synced.append(folder); };
+    const FileFingerprint read = currentFingerprint(link);
+    const WriteResult result = writeSaveFile(link, fixtures::makeImage(0x3), false, &read);
+    testing::folderSynced = nullptr;
+    QVERIFY(result.ok());
+    QCOMPARE(fixtures::readFile(target), fixtures::makeImage(0x3));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(synced, QStringList{QFileInfo(saves).canonicalFilePath()});
 }
 
 void SaveFileTest::writesAreCheckedOnAnyDevice_data()
@@ -394,9 +548,16 @@ void SaveFileTest::changeOnDiskIsSeenByContents()
         QVERIFY(QFile::remove(path));
     QCOMPARE(document.changedOnDisk(), changed);
 
-    // A save of the document's own makes the file its own again.
+    // A save over a change nobody was shown is refused; one over the contents shown (the player chose to
+    // overwrite them) makes the file the document's own again.
     if (QFile::exists(path)) {
-        QVERIFY(document.save(false).ok());
+        const FileFingerprint shown = currentFingerprint(path);
+        const QByteArray onDisk = fixtures::readFile(path);
+        QCOMPARE(document.save(false).error, changed ? WriteError::ChangedMeanwhile : WriteError::None);
+        if (changed) {
+            QCOMPARE(fixtures::readFile(path), onDisk);
+            QVERIFY(document.save(false, &shown).ok());
+        }
         QVERIFY(!document.changedOnDisk());
     }
 }
