@@ -25,6 +25,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -249,6 +251,11 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo_data()
                                          "を付けて保存」で別の場所に保存してください"},
         {"Cannot write file %1.",
          "The disk is full. Free some space and save again, or use Save As to save it somewhere else."});
+    row("another writer holds the file", "locked",
+        {"ファイル %1 を作成できません", "別のプログラムがファイルに書き込んでいます。ファイルは保存していません。"
+                                         "少し待ってからもう一度保存してください"},
+        {"Cannot write file %1.",
+         "Another program is writing the file. The file was not saved. Wait a moment and save again."});
     row("backup on a full disk", "backupDiskFull",
         {"バックアップファイル %1.bak1 を作成できません",
          "ディスクがいっぱいです。ファイルは保存していません。空きを作ってからもう一度保存してください"},
@@ -284,7 +291,8 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
     const QString path = QDir(folder).filePath(QStringLiteral("冒険 1.srm"));
     const QByteArray original = fixtures::makeImage();
     const QByteArray native = QFile::encodeName(path);
-    const bool load = !is("readOnlyFile") && !is("readOnlyFolder") && !onDisk && !is("backupNamesTaken");
+    const bool load =
+        !is("readOnlyFile") && !is("readOnlyFolder") && !onDisk && !is("backupNamesTaken") && !is("locked");
     const auto writeSave = [&](const QByteArray &bytes) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -322,6 +330,7 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
         return !player || player->ok();
     };
 
+    int locked = -1;
     auto answer = support::pressOkOnNextMessageBox();
     MainWindow window(settings);
     if (load) {
@@ -349,6 +358,9 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
             QVERIFY(disk->remountReadOnly());
         } else if (onDisk) {
             QVERIFY(disk->fillLeaving(0));
+        } else if (is("locked")) { // held for the whole wait, as a slow writer would
+            locked = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(locked >= 0 && ::flock(locked, LOCK_EX) == 0);
         } else if (is("backupNamesTaken")) {
             for (int n = 1; n <= save::kMaxBackupNumber; ++n)
                 QVERIFY(QFile(path + QStringLiteral(".bak%1").arg(n)).open(QIODevice::WriteOnly));
@@ -357,6 +369,8 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo()
             QSKIP("root may not take another user's id here");
         window.findChild<QAction *>(QStringLiteral("Save1"))->trigger();
         player.reset();
+        if (locked >= 0)
+            ::close(locked);
         QCOMPARE(fixtures::readFile(path), original);
         ::chmod(QFile::encodeName(folder).constData(), 0777);
     }
