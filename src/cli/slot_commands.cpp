@@ -126,21 +126,6 @@ int printSlotDifferences(const save::ConstSlot &a, const save::ConstSlot &b, con
     return lines + printByteRanges(a, b, schema::unknownDifferences(a, b), prefix, io);
 }
 
-// Runs of slot bytes, [begin, end), that differ at all.
-QList<layout::Range> differingBytes(const save::ConstSlot &a, const save::ConstSlot &b)
-{
-    QList<layout::Range> ranges;
-    for (int offset = 0; offset < layout::kSlotSize; ++offset) {
-        if (a.u8(offset) == b.u8(offset))
-            continue;
-        if (!ranges.isEmpty() && ranges.last().end == offset)
-            ranges.last().end = offset + 1;
-        else
-            ranges.append({offset, offset + 1});
-    }
-    return ranges;
-}
-
 } // namespace
 
 int exportSlot(const QString &path, int slot, const QString &output, Output io, tables::Language language)
@@ -304,7 +289,7 @@ int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, s
             // A slot without a save keeps the bytes of the one cleared there, which restore brings
             // back: each byte counts, known field or not.
             lines += printByteRanges(a.image.slot(slot), b.image.slot(slot),
-                                     differingBytes(a.image.slot(slot), b.image.slot(slot)), prefix, io);
+                                     schema::differingBytes(a.image.slot(slot), b.image.slot(slot)), prefix, io);
         }
         if (a.image.storedChecksum(slot) != b.image.storedChecksum(slot)) {
             io.out << prefix << "checksum " << hex16(a.image.storedChecksum(slot)) << " -> "

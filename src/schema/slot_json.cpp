@@ -476,6 +476,26 @@ QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b)
     return differences;
 }
 
+namespace {
+
+// Runs of slot bytes that differ in bits outside ignored (per byte; none when null).
+QList<Range> differingRuns(const save::ConstSlot &a, const save::ConstSlot &b, const QList<quint8> *ignored)
+{
+    QList<Range> ranges;
+    for (int offset = 0; offset < layout::kSlotSize; ++offset) {
+        const quint8 mask = ignored ? quint8(~ignored->at(offset)) : quint8(0xFF);
+        if (((a.u8(offset) ^ b.u8(offset)) & mask) == 0)
+            continue;
+        if (!ranges.isEmpty() && ranges.last().end == offset)
+            ranges.last().end = offset + 1;
+        else
+            ranges.append({offset, offset + 1});
+    }
+    return ranges;
+}
+
+} // namespace
+
 QList<Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot &b)
 {
     // The bits of each slot byte that some value is read from: flipping the bit alone in an empty
@@ -498,16 +518,12 @@ QList<Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot 
         }
         return owned;
     }();
-    QList<Range> ranges;
-    for (int offset = 0; offset < layout::kSlotSize; ++offset) {
-        if (((a.u8(offset) ^ b.u8(offset)) & ~known.at(offset)) == 0)
-            continue;
-        if (!ranges.isEmpty() && ranges.last().end == offset)
-            ranges.last().end = offset + 1;
-        else
-            ranges.append({offset, offset + 1});
-    }
-    return ranges;
+    return differingRuns(a, b, &known);
+}
+
+QList<Range> differingBytes(const save::ConstSlot &a, const save::ConstSlot &b)
+{
+    return differingRuns(a, b, nullptr);
 }
 
 } // namespace schema

@@ -54,5 +54,7 @@ QList<Difference> diffSlots(const save::ConstSlot &a, const save::ConstSlot &b);
 
 // Runs of slot bytes, [begin, end), that differ between the slots in bits that belong to no property.
 QList<save::layout::Range> unknownDifferences(const save::ConstSlot &a, const save::ConstSlot &b);
+// Runs of slot bytes, [begin, end), that differ at all.
+QList<save::layout::Range> differingBytes(const save::ConstSlot &a, const save::ConstSlot &b);
 
 } // namespace schema
