@@ -288,8 +288,9 @@ int diff(const QString &pathA, const QString &pathB, std::optional<int> slotA, s
         } else {
             // A slot without a save keeps the bytes of the one cleared there, which restore brings
             // back: each byte counts, known field or not.
-            lines += printByteRanges(a.image.slot(slot), b.image.slot(slot),
-                                     schema::differingBytes(a.image.slot(slot), b.image.slot(slot)), prefix, io);
+            lines +=
+                printByteRanges(a.image.slot(slot), b.image.slot(slot),
+                                schema::differingBytes(a.image.slot(slot), b.image.slot(slot)), prefix, io);
         }
         if (a.image.storedChecksum(slot) != b.image.storedChecksum(slot)) {
             io.out << prefix << "checksum " << hex16(a.image.storedChecksum(slot)) << " -> "

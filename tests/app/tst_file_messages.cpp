@@ -252,8 +252,9 @@ void FileMessagesTest::boxesSayWhyAndWhatToDo_data()
         {"Cannot write file %1.",
          "The disk is full. Free some space and save again, or use Save As to save it somewhere else."});
     row("another writer holds the file", "locked",
-        {"ファイル %1 を作成できません", "別のプログラムがファイルに書き込んでいます。ファイルは保存していません。"
-                                         "少し待ってからもう一度保存してください"},
+        {"ファイル %1 を作成できません",
+         "別のプログラムがファイルに書き込んでいます。ファイルは保存していません。"
+         "少し待ってからもう一度保存してください"},
         {"Cannot write file %1.",
          "Another program is writing the file. The file was not saved. Wait a moment and save again."});
     row("backup on a full disk", "backupDiskFull",

@@ -12,11 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QListView>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QUndoStack>
-#include <QListView>
 
 // Every change of the working image is a step that 編集 > 元に戻す takes back and やり直し takes again,
 // and the file written afterwards holds exactly the state the steps lead to.

@@ -68,7 +68,15 @@ struct MeasuredRun {
 };
 constexpr rlim_t kMemoryLimit = 256 * 1024 * 1024;
 
-MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input input)
+// Runs aldervale-srm in dir with its standard error captured; prepare(), called in the child before
+// exec, may make only async-signal-safe calls and returns false to give up (exit 127).
+struct SpawnedRun {
+    int exitCode = -1; // -1: ended by a signal, or it could not be run
+    QByteArray err;
+    rusage usage{};
+};
+template <typename Prepare>
+SpawnedRun spawnSrm(const QString &dir, const QStringList &arguments, Prepare prepare)
 {
     std::vector<QByteArray> owned{QByteArray(ALDERVALE_SRM)};
     for (const QString &argument : arguments)
@@ -81,6 +89,28 @@ MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input 
     int errPipe[2];
     if (::pipe2(errPipe, O_CLOEXEC) != 0)
         return {};
+    const pid_t child = ::fork();
+    if (child == 0) { // only async-signal-safe calls until exec
+        ::dup2(errPipe[1], 2);
+        if (::chdir(where.constData()) == 0 && prepare())
+            ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    SpawnedRun run;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
+        run.err.append(buffer, got);
+    ::close(errPipe[0]);
+    int status = 0;
+    if (child < 0 || ::wait4(child, &status, 0, &run.usage) != child)
+        return {};
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input input)
+{
 #if defined(__SANITIZE_ADDRESS__)
     constexpr bool limitAddressSpace = false;
 #else
@@ -88,9 +118,7 @@ MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input 
 #endif
     QElapsedTimer timer;
     timer.start();
-    const pid_t child = ::fork();
-    if (child == 0) { // only async-signal-safe calls until exec
-        ::dup2(errPipe[1], 2);
+    const SpawnedRun spawned = spawnSrm(dir, arguments, [input] {
         if (input == Input::Zero) {
             const int zero = ::open("/dev/zero", O_RDONLY);
             ::dup2(zero, 0);
@@ -101,25 +129,15 @@ MeasuredRun srmMeasured(const QString &dir, const QStringList &arguments, Input 
             const rlimit limit{kMemoryLimit, kMemoryLimit};
             ::setrlimit(RLIMIT_AS, &limit);
         }
-        if (::chdir(where.constData()) == 0)
-            ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(errPipe[1]);
+        return true;
+    });
     MeasuredRun run;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
-        run.err.append(buffer, got);
-    ::close(errPipe[0]);
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
-        return {};
     run.milliseconds = timer.elapsed();
     const auto ms = [](const timeval &t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
-    run.processorMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.maxResidentKiB = usage.ru_maxrss;
+    run.processorMilliseconds = ms(spawned.usage.ru_utime) + ms(spawned.usage.ru_stime);
+    run.exitCode = spawned.exitCode;
+    run.maxResidentKiB = spawned.usage.ru_maxrss;
+    run.err = spawned.err;
     return run;
 }
 
@@ -132,43 +150,17 @@ struct RedirectedRun {
 RedirectedRun srmRedirected(const QString &dir, const QStringList &arguments, const QString &output,
                             int outputFlags, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
-    std::vector<QByteArray> owned{QByteArray(ALDERVALE_SRM)};
-    for (const QString &argument : arguments)
-        owned.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &argument : owned)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const QByteArray where = QFile::encodeName(dir);
     const QByteArray outputPath = QFile::encodeName(output);
-    int errPipe[2];
-    if (::pipe2(errPipe, O_CLOEXEC) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) { // only async-signal-safe calls until exec
-        ::dup2(errPipe[1], 2);
-        if (::chdir(where.constData()) != 0)
-            ::_exit(127);
+    const SpawnedRun spawned = spawnSrm(dir, arguments, [&outputPath, outputFlags, fileSizeLimit] {
         const int out = ::open(outputPath.constData(), O_WRONLY | O_CREAT | outputFlags, 0644);
         if (out < 0 || ::dup2(out, 1) < 0)
-            ::_exit(127);
+            return false;
         ::signal(SIGXFSZ, SIG_DFL); // as a shell leaves it
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(errPipe[1]);
-    RedirectedRun run;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
-        run.err.append(buffer, got);
-    ::close(errPipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return {};
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+        return true;
+    });
+    return {spawned.exitCode, spawned.err};
 }
 
 QByteArray sample()
