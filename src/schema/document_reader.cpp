@@ -59,24 +59,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A document that is true or false says which.
 QString typeName(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::Array:
-        return QStringLiteral("an array");
-    case QJsonValue::String:
-        return QStringLiteral("a string");
-    case QJsonValue::Double:
-        return QStringLiteral("a number");
-    case QJsonValue::Bool:
+    if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Null:
-        return QStringLiteral("null");
-    case QJsonValue::Object:
-    case QJsonValue::Undefined:
-        break;
-    }
-    return QStringLiteral("nothing");
+    return jsonTypeName(value);
 }
 
 // Builds the document from the parser's events and notes what the standard allows but an import
@@ -326,6 +314,27 @@ ReadDocument readDocument(QByteArrayView text)
     const CountingIterator end(text.data() + text.size(), &taken);
     const bool parsed = Json::sax_parse(begin, end, &builder, Json::input_format_t::json, true);
     return builder.result(parsed);
+}
+
+QString jsonTypeName(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("a boolean");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
 }
 
 } // namespace schema

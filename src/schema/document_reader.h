@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 namespace schema {
@@ -32,5 +33,8 @@ struct ReadDocument {
 // Reads text with a strict, conforming parser (nlohmann/json's SAX parser) into the object an import
 // walks. A UTF-8 byte order mark before the document is passed over, as the standard allows.
 ReadDocument readDocument(QByteArrayView text);
+
+// What a value is, for refusals: "a string", "an array", "null"...
+QString jsonTypeName(const QJsonValue &value);
 
 } // namespace schema

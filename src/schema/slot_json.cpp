@@ -1,5 +1,6 @@
 #include "schema/slot_json.h"
 
+#include "schema/document_reader.h"
 #include "tables/character_codes.h"
 
 #include <QCryptographicHash>
@@ -171,27 +172,6 @@ QString childPath(const QString &parent, const QString &key)
     return parent.isEmpty() ? key : parent + QLatin1Char('.') + key;
 }
 
-QString typeName(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Null:
-        return QStringLiteral("null");
-    case QJsonValue::Bool:
-        return QStringLiteral("a boolean");
-    case QJsonValue::Double:
-        return QStringLiteral("a number");
-    case QJsonValue::String:
-        return QStringLiteral("a string");
-    case QJsonValue::Array:
-        return QStringLiteral("an array");
-    case QJsonValue::Object:
-        return QStringLiteral("an object");
-    case QJsonValue::Undefined:
-        break;
-    }
-    return QStringLiteral("nothing");
-}
-
 // A JSON number for a message, as the document wrote it where that can be told: an integer the parser
 // kept exactly (2^53 + 1) digit for digit, anything else as the double it is (2.5, 1e+93), which no
 // integer conversion may be asked to hold.
@@ -210,7 +190,7 @@ std::optional<quint32> parseInteger(const QJsonValue &value, quint32 maximum, co
 {
     if (!value.isDouble()) {
         error = QStringLiteral("%1: expected an integer 0-%2, got %3")
-                    .arg(path, QString::number(maximum), typeName(value));
+                    .arg(path, QString::number(maximum), jsonTypeName(value));
         return std::nullopt;
     }
     const double number = value.toDouble();
@@ -233,7 +213,7 @@ std::optional<quint32> parseNumber(const Leaf &leaf, const QJsonValue &value, QS
     switch (property.kind) {
     case Kind::Flag:
         if (!value.isBool()) {
-            error = QStringLiteral("%1: expected true or false, got %2").arg(leaf.path, typeName(value));
+            error = QStringLiteral("%1: expected true or false, got %2").arg(leaf.path, jsonTypeName(value));
             return std::nullopt;
         }
         return value.toBool() ? 1u : 0u;
@@ -290,7 +270,7 @@ std::optional<QByteArray> parseName(const Leaf &leaf, const QJsonValue &value, Q
                 .arg(leaf.path)
                 .arg(length)
                 .arg(value.isArray() ? QStringLiteral("an array of %1 entries").arg(value.toArray().size())
-                                     : typeName(value));
+                                     : jsonTypeName(value));
     return std::nullopt;
 }
 
@@ -334,7 +314,7 @@ bool collect(const QString &path, const QJsonValue &value, QList<Assignment> &as
             error = QStringLiteral("%1: expected an array of %2 entries, got %3")
                         .arg(path)
                         .arg(container->length)
-                        .arg(typeName(value));
+                        .arg(jsonTypeName(value));
             return false;
         }
         const QJsonArray array = value.toArray();
@@ -352,7 +332,7 @@ bool collect(const QString &path, const QJsonValue &value, QList<Assignment> &as
         return true;
     }
     if (!value.isObject()) {
-        error = QStringLiteral("%1: expected an object, got %2").arg(path, typeName(value));
+        error = QStringLiteral("%1: expected an object, got %2").arg(path, jsonTypeName(value));
         return false;
     }
     const QJsonObject object = value.toObject();
@@ -402,7 +382,7 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
             result.ok = false;
             result.error =
                 QStringLiteral("schema: version %1 is not supported (this program reads version %2)")
-                    .arg(version.isDouble() ? QString::number(version.toDouble()) : typeName(version))
+                    .arg(version.isDouble() ? QString::number(version.toDouble()) : jsonTypeName(version))
                     .arg(kSchemaVersion);
             return result;
         }
@@ -411,7 +391,7 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
     if (!recordedHash.isUndefined() && !recordedHash.isString()) {
         result.ok = false;
         result.error =
-            QStringLiteral("%1: expected a string, got %2").arg(kSlotHashKey, typeName(recordedHash));
+            QStringLiteral("%1: expected a string, got %2").arg(kSlotHashKey, jsonTypeName(recordedHash));
         return result;
     }
     const bool fromThisSlot = fields.value(kSlotKey).toInteger() == slot + 1;
@@ -428,7 +408,7 @@ ImportResult importSlot(save::SaveImage &image, int slot, const QJsonObject &doc
                                                  .arg(save::SaveImage::kSlotCount)
                                            : QStringLiteral("slot: expected an integer 1-%1, got %2")
                                                  .arg(save::SaveImage::kSlotCount)
-                                                 .arg(typeName(slot));
+                                                 .arg(jsonTypeName(slot));
             return result;
         }
         result.fromSlot = int(*from) - 1;
